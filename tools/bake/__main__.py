@@ -1,0 +1,26 @@
+"""Bakes the text sources under assets/ into the flat folder that the game loads.
+
+usage: python3 tools/bake [OUTPUT_FOLDER]    (default: build/resources)
+"""
+import sys
+from pathlib import Path
+
+import jobs
+import pictures
+import texts
+
+KINDS = (
+    pictures,
+    texts,
+)
+
+
+def main():
+    output = Path(sys.argv[1]) if len(sys.argv) > 1 else jobs.PROJECT / "build" / "resources"
+    try:
+        jobs.run([job for kind in KINDS for job in kind.plan()], output)
+    except jobs.BakeError as error:
+        sys.exit(f"bake: {error}")
+
+
+main()
