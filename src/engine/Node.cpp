@@ -56,7 +56,7 @@ public:
         if (!repeats_) {
             stop();
         }
-        callback_.function(interval_);
+        callback_(interval_);
     }
 
 private:

@@ -2,25 +2,18 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/Action.h"
+#include "engine/Callback.h"
 #include "engine/Input.h"
 
 namespace engine {
 
 class DrawList;
 
-/// A timer's callback. It may take the timer's interval, or nothing.
-struct TimerCallback {
-    template <std::invocable<float> Callback>
-    TimerCallback(Callback callback) : function(std::move(callback)) {}
-    template <std::invocable<> Callback>
-    TimerCallback(Callback callback) : function([callback = std::move(callback)](float) { callback(); }) {}
-
-    std::function<void(float)> function;
-};
+/// It is handed the timer's interval.
+using TimerCallback = Callback<float>;
 
 /// An element of the scene graph. It owns its children, and runs actions, timers and listeners while it is in
 /// the running scene. A node that is removed stays alive until the frame ends.
@@ -159,5 +152,13 @@ private:
     std::vector<RefPtr<TouchListener>> touchListeners_;
     std::vector<RefPtr<KeyListener>> keyListeners_;
 };
+
+/// Removes the node, if there is one, and forgets it.
+template <std::derived_from<Node> NodeClass>
+void discard(NodeClass*& node) {
+    if (node) {
+        std::exchange(node, nullptr)->removeFromParent();
+    }
+}
 
 }  // namespace engine

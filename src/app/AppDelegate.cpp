@@ -1,0 +1,44 @@
+#include "app/AppDelegate.h"
+
+#include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
+#include "app/SplashScene.h"
+
+namespace game {
+
+namespace {
+
+constexpr Size DESIGN_SIZE{800, 480};
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::get();
+    if (!director.hasView()) {
+        director.openView("Tumbleroot", DESIGN_SIZE);
+    }
+    AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
+    LocalizeManager::sharedInstance().initLoad();
+    auto* splash = create<SplashScene>();
+    director.replaceScene(splash);
+    return splash != nullptr;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director::get().stopAnimation();
+    AudioManager::pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::get().startAnimation();
+    AudioManager::resumeBackgroundMusic();
+}
+
+Application& start() {
+    static std::unique_ptr<AppDelegate> delegate;
+    systemPort().logDebug("main", "Tumbleroot is starting");
+    delegate = std::make_unique<AppDelegate>();
+    return *delegate;
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace game {
+
+// The game speaks the engine's vocabulary unqualified.
+using namespace engine;
+
+}  // namespace game

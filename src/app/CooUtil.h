@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Common.h"
+
+namespace game {
+
+enum class Corner { TopLeft, BottomLeft, TopRight, BottomRight };
+
+/// Hit tests and corner points of nodes.
+class CooUtil {
+public:
+    /// In the grandparent's space, for a parent that is neither scaled nor turned.
+    static Rect getBoundsInParentParent(const Node* node);
+    static Vec2 getPositionInParentParent(const Node* node);
+
+    static Vec2 getPointInCorner(const Rect& rect, Corner corner);
+    static Vec2 getPointInCorner(const Node* node, Corner corner);
+    /// Grown by dx to the left and to the right, and by dy up and down.
+    static Rect makeExtraRect(const Rect& rect, float dx, float dy);
+
+    static bool isNodeContainsTouch(const Node* node, const Touch& touch, float dx = 0, float dy = 0);
+    static bool isNodeContainsPoint(const Node* node, Vec2 worldPoint);
+};
+
+}  // namespace game

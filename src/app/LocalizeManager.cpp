@@ -1,0 +1,74 @@
+#include "app/LocalizeManager.h"
+
+#include "app/BridgeManager.h"
+#include "app/Saved.h"
+
+namespace game {
+
+namespace {
+
+const char* builtInTable() {
+    if (!isChinese()) {
+        return "i18n_en.plist";
+    }
+    const bool traditional = !BridgeManager::isSimplifiedChinese() && BridgeManager::isTraditionalChinese();
+    return traditional ? "i18n_zh_tw.plist" : "i18n_zh_cn.plist";
+}
+
+std::string withSuffix(std::string name, const char* suffix) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.insert(dot, suffix);
+}
+
+}  // namespace
+
+bool LocalizeManager::load(const std::string& file) {
+    auto table = resources().readDictionary(file);
+    if (!table) {
+        return false;
+    }
+    localizeDictionary_ = std::move(table);
+    return true;
+}
+
+void LocalizeManager::initLoad() {
+    const std::string chosen = Saved::chosenTextTable.get();
+    if (chosen.empty() || !resources().exists(chosen) || !load(chosen)) {
+        load(builtInTable());
+    }
+}
+
+void LocalizeManager::i18nFileChossedInMangager(const std::string& path) {
+    if (load(path)) {
+        Saved::chosenTextTable.set(path);
+        settings().flush();
+    }
+}
+
+std::string LocalizeManager::getStringByKey(const std::string& key) const {
+    if (key.empty() || !localizeDictionary_) {
+        return "";
+    }
+    const auto* text = lookUp<std::string>(*localizeDictionary_, key);
+    if (!text || text->empty()) {
+        systemPort().logError("missing text: " + key);
+        return " ";
+    }
+    return *text;
+}
+
+int LocalizeManager::getCurrentLanguage() {
+    return systemPort().language() == Language::Chinese ? 1 : 0;
+}
+
+std::string LocalizeManager::makeResourceFileName(const std::string& name) {
+    if (!isChinese()) {
+        return name;
+    }
+    if (BridgeManager::isTraditionalChinese() && resources().exists(withSuffix(name, "_zh_tw"))) {
+        return withSuffix(name, "_zh_tw");
+    }
+    return resources().exists(withSuffix(name, "_zh")) ? withSuffix(name, "_zh") : name;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "app/SplashScene.h"
+
+#include "app/Saved.h"
+#include "app/VersionManager.h"
+#include "stage/StageMap.h"
+
+namespace game {
+
+bool SplashScene::init() {
+    addChild(create<LayerColor>(WHITE), 1);
+    quillfernLogo_ = create<Sprite>("Splash_logo_quillfern.png");
+    if (!quillfernLogo_) {
+        return false;
+    }
+    quillfernLogo_->setPosition(screenCenter());
+    quillfernLogo_->setOpacity(0);
+    addChild(quillfernLogo_, 2);
+    showQuillfernLogo();
+    return true;
+}
+
+void SplashScene::showQuillfernLogo() {
+    if (VersionManager::isIOS()) {
+        scheduleOnce("gotoGame", 0.1f, gotoGame);
+        return;
+    }
+    quillfernLogo_->runAction(sequence(fadeIn(0.4f), delay(0.8f), fadeOut(0.25f)));
+    scheduleOnce("gotoGame", 1.6f, gotoGame);
+}
+
+void SplashScene::gotoGame() {
+    if (Saved::isFirstLaunch.get()) {
+        Saved::coinsEarned.set(ConfigManager::COIN_INIT);
+        Saved::isFirstLaunch.set(false);
+    }
+    Saved::launchCount.add(1);
+    settings().flush();
+    if (Saved::chapter.get() < 2) {
+        StageMap::gotoStage(1, 1);
+    } else {
+        StageMap::gotoStartup(true, false);
+    }
+}
+
+}  // namespace game

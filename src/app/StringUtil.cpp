@@ -1,0 +1,32 @@
+#include "app/StringUtil.h"
+
+#include <algorithm>
+
+#include "app/Common.h"
+
+namespace game {
+
+namespace {
+
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+}  // namespace
+
+int StringUtil::getRealLengh(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, startsCharacter));
+}
+
+std::string StringUtil::getContentByLength(std::string_view text, int count) {
+    const auto isBeyond = [&count](char byte) { return startsCharacter(byte) && count-- <= 0; };
+    return {text.begin(), std::ranges::find_if(text, isBeyond)};
+}
+
+float StringUtil::getStringHeightByWidth(const std::string& text, float fontSize, float width) {
+    return create<Label>(text, LabelStyle{.size = fontSize, .dimensions = {width, 0}})
+        ->getContentSize()
+        .height;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+enum class eDirection { None, Left, Right };
+/// What the function button does; it is kept in that button's tag.
+enum class eFuncType { Jump, Fire, Fly };
+enum class eFuncState { Pressed, Released };
+
+/// Whoever the on-screen pad steers.
+class DPadDelegate {
+public:
+    virtual ~DPadDelegate() = default;
+    virtual void directTouchStateUpdate(eDirection direction) = 0;
+    virtual void funcTouchStateUpdate(eFuncType type, eFuncState state) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "stage/BaseStageLayer.h"
+
+#include "stage/BaseStageScene.h"
+#include "stage/PromptLayer.h"
+
+namespace game {
+
+bool BaseStageLayer::init() {
+    scheduleUpdate();
+    initBackKeyBoadEvent();
+    return true;
+}
+
+void BaseStageLayer::initBackKeyBoadEvent() {
+    MiscUtil::onBackKey(this, [this] { parentScene_->back(); });
+}
+
+void BaseStageLayer::update(float /*dt*/) {
+    if (isPromptShowing()) {
+        return;
+    }
+    for (const auto& [source, target] : opacitySyncPairs_) {
+        target->setOpacity(source->getOpacity());
+    }
+}
+
+void BaseStageLayer::gotoFail() {
+    if (claimResult()) {
+        playSound(FAIL_SOUND);
+        parentScene_->gotoFail();
+    }
+}
+
+void BaseStageLayer::gotoWin() {
+    if (claimResult()) {
+        playSound(WIN_SOUND);
+        parentScene_->gotoWin();
+    }
+}
+
+void BaseStageLayer::gotoNext() {
+    if (!std::exchange(nextRequested_, true)) {
+        parentScene_->gotoNext();
+    }
+}
+
+bool BaseStageLayer::isRestart() const {
+    return parentScene_->isRestart();
+}
+
+bool BaseStageLayer::isPromptShowing() const {
+    const PromptLayer* prompt = parentScene_->getPromptLayer();
+    return prompt && prompt->isShowing();
+}
+
+void BaseStageLayer::reportAchievement(const std::string& id) const {
+    parentScene_->reportAchievement(id);
+}
+
+void BaseStageLayer::delayRun(float seconds, std::function<void()> callback) {
+    runAction(sequence(delay(seconds), call(std::move(callback))));
+}
+
+GameObject* BaseStageLayer::addScenery(const std::string& picture, const Placement& where, int z) {
+    return addTo(this, GameObject::create(picture), where, z);
+}
+
+TalkBox* BaseStageLayer::createTalkBox(const TalkBoxSpec& spec) {
+    TalkBox* box = TalkBox::create(spec.width, spec.side, spec.altStyle);
+    box->setContent(spec.text);
+    box->setEmojiFile(spec.emoji);
+    box->setAnchorType(spec.anchor);
+    box->setStageLayer(this);
+    setStageTag(box, spec.step);
+    currentTalkBox_ = addChild(box, spec.z);
+    return box;
+}
+
+void BaseStageLayer::showTopBanner(const std::string& text, float seconds) const {
+    parentScene_->showTopBanner(text, seconds);
+}
+
+void BaseStageLayer::hideTopBanner() const {
+    parentScene_->hideTopBanner();
+}
+
+Node* BaseStageLayer::getChildByMyTag(StageTag tag) const {
+    const auto child = std::ranges::find(getChildren(), tag.value, stageTagOf<int>);
+    return child == getChildren().end() ? nullptr : child->get();
+}
+
+int BaseStageLayer::getInt(const std::string& name, int fallback) const {
+    return intMap_.contains(name) ? intMap_.at(name) : fallback;
+}
+
+void BaseStageLayer::syncNodesOpacity(Node* source, Node* target) {
+    if (source && target) {
+        opacitySyncPairs_.emplace_back(source, target);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/AudioManager.h"
+#include "app/CooUtil.h"
+#include "app/LocalizeManager.h"
+#include "app/MiscUtil.h"
+#include "objects/GameObject.h"
+#include "widgets/TalkBox.h"
+
+namespace game {
+
+class BaseStageScene;
+
+/// One speaker's bubble with its first line.
+struct TalkBoxSpec {
+    float width = 300;
+    Side side = Side::Left;
+    std::string text;
+    std::string emoji;
+    TalkBox::AnchorType anchor = TalkBox::AnchorType::LeftBottom;
+    /// The step of the script; it comes back in talkBoxSaidGoOn as the bubble's stage tag.
+    StageTag step = 0;
+    int z = 0;
+    bool altStyle = false;
+};
+
+/// The layer that one attempt at a stage is played on; a restart makes a new one. It reports at most one
+/// result to its scene.
+class BaseStageLayer : public Layer, public TalkBoxListener {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setParentScene(BaseStageScene* scene) { parentScene_ = scene; }
+    template <class SceneClass = BaseStageScene>
+    SceneClass* getParentScene() const {
+        return static_cast<SceneClass*>(parentScene_);
+    }
+
+    /// Where a stage builds its content.
+    virtual void initStageWithoutPhysics() {}
+    /// Where a stage starts its script: when the curtain has opened, or at once on a restart. Without a
+    /// curtain, the first attempt never gets this call.
+    virtual void initAfterTransition() {}
+    void talkBoxSaidGoOn(TalkBox* /*box*/) override {}
+
+    virtual void gotoFail();
+    virtual void gotoWin();
+    /// Opens the next stage without a win overlay. Only the first call counts.
+    void gotoNext();
+    bool isResultReported() const { return resultReported_; }
+    bool isRestart() const;
+    bool isPromptShowing() const;
+    void reportAchievement(const std::string& id) const;
+
+    /// Runs on this layer's actions, so it goes on behind the hint dialog and is lost with the layer.
+    void delayRun(float seconds, std::function<void()> callback);
+    /// A picture without a body.
+    GameObject* addScenery(const std::string& picture, const Placement& where, int z = 0);
+    /// Made the current one, but not shown yet.
+    TalkBox* createTalkBox(const TalkBoxSpec& spec);
+    TalkBox* getCurrentTalkBox() const { return currentTalkBox_; }
+    void setCurrentTalkBox(TalkBox* box) { currentTalkBox_ = box; }
+    void showTopBanner(const std::string& text, float seconds) const;
+    void hideTopBanner() const;
+
+    /// The first child with that stage tag, or null.
+    Node* getChildByMyTag(StageTag tag) const;
+    GameObject* getGoByMyTag(StageTag tag) const { return asGameObject(getChildByMyTag(tag)); }
+    /// Named numbers that last for this attempt.
+    int getInt(const std::string& name, int fallback = 0) const;
+    void setInt(const std::string& name, int value) { intMap_[name] = value; }
+    /// Has `target` take the opacity of `source` every frame.
+    void syncNodesOpacity(Node* source, Node* target);
+
+protected:
+    virtual void initBackKeyBoadEvent();
+    /// Takes this attempt's one result; false if it has been taken.
+    bool claimResult() { return !std::exchange(resultReported_, true); }
+
+private:
+    BaseStageScene* parentScene_ = nullptr;
+    TalkBox* currentTalkBox_ = nullptr;
+    std::vector<std::pair<RefPtr<Node>, RefPtr<Node>>> opacitySyncPairs_;
+    std::map<std::string, int> intMap_;
+    bool nextRequested_ = false;
+    bool resultReported_ = false;
+};
+
+inline constexpr const char* WIN_SOUND = "Audio_congratulations.mp3";
+inline constexpr const char* FAIL_SOUND = "Audio_boos.mp3";
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "stage/StageMap.h"
+
+#include "app/DynamicObjectFactory.h"
+#include "app/Saved.h"
+#include "stage/BaseStageScene.h"
+
+namespace game {
+
+namespace {
+
+constexpr int FIRST_WORLD_MAP_CHAPTER = 5;
+constexpr StageIndex AFTER_PROLOGUE{2, 1};
+
+bool exists(StageIndex index) {
+    return DynamicObjectFactory::exists(StageMap::makeStageName(index.chapter, index.stage));
+}
+
+void open(Scene* scene) {
+    Director::get().replaceScene(scene);
+}
+
+}  // namespace
+
+std::string StageMap::makeStageName(int chapter, int stage) {
+    return formatText("Stage%d_%dScene", chapter, stage);
+}
+
+StageIndex StageMap::getProgress() {
+    return {Saved::chapter.get(), Saved::stage.get()};
+}
+
+void StageMap::raiseProgress(StageIndex next) {
+    if (next > getProgress()) {
+        Saved::chapter.set(next.chapter);
+        Saved::stage.set(next.stage);
+        settings().flush();
+    }
+}
+
+StageIndex StageMap::getNextStageIndexWithCurrent(int chapter, int stage) {
+    return exists({chapter, stage + 1}) ? StageIndex{chapter, stage + 1} : StageIndex{chapter + 1, 1};
+}
+
+void StageMap::gotoStage(int chapter, int stage) {
+    if (chapter >= FIRST_WORLD_MAP_CHAPTER && chapter <= getLastNonEndStageBigIndex()) {
+        gotoWorldMap(chapter, stage);
+    } else {
+        gotoStageInner(chapter, stage);
+    }
+}
+
+void StageMap::gotoStageInner(int chapter, int stage) {
+    Scene* scene = DynamicObjectFactory::createObject(makeStageName(chapter, stage));
+    open(scene);
+    if (auto* stageScene = dynamic_cast<BaseStageScene*>(scene)) {
+        stageScene->setLevel(chapter, stage);
+    }
+}
+
+void StageMap::gotoNextStageWithCurrentIndex(int chapter, int stage) {
+    const StageIndex next = getNextStageIndexWithCurrent(chapter, stage);
+    if (next == AFTER_PROLOGUE) {
+        gotoStartup(true, true);
+    } else if (exists(next)) {
+        gotoStage(next.chapter, next.stage);
+    } else {
+        gotoEndStage();
+    }
+}
+
+void StageMap::gotoGoOnStgage() {
+    raiseProgress(AFTER_PROLOGUE);
+    const StageIndex next = getProgress();
+    if (next.chapter > getLastNonEndStageBigIndex()) {
+        gotoEndContentStage();
+    } else {
+        // A damaged save may name a stage that its chapter does not have.
+        gotoStage(next.chapter, exists(next) ? next.stage : 1);
+    }
+}
+
+// The front end.
+
+void StageMap::gotoStartup(bool /*playEntryEffects*/, bool /*reportNotSkip*/) {}
+
+void StageMap::gotoStageSelect() {}
+
+void StageMap::gotoWorldMap(int chapter, int stage) {
+    gotoStageInner(chapter, stage);
+}
+
+void StageMap::gotoAchievementScene() {}
+
+void StageMap::gotoMoreCoinWithDialogShow(bool /*showDialog*/) {}
+
+void StageMap::gotoBlueError() {}
+
+// The endings and what lies beside the main road.
+
+void StageMap::gotoEndStage() {}
+
+void StageMap::gotoEndContentStage() {}
+
+void StageMap::gotoStrangePlaceStage() {}
+
+void StageMap::gotoSimpleMode() {}
+
+void StageMap::gotoHardMode() {}
+
+void StageMap::gotoRichMode() {}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "widgets/TalkBox2.h"
+
+#include "app/Placement.h"
+#include "app/StringUtil.h"
+
+namespace game {
+
+TalkBox2* TalkBox2::create(const std::string& picture, Rect capInsets, PaddingInfo padding,
+                           const std::string& text, float width, float fontSize) {
+    auto* box = engine::create<TalkBox2>(picture, capInsets);
+    if (!box) {
+        return nullptr;
+    }
+    const LabelStyle style{.size = fontSize,
+                           .dimensions = {width - padding.left - padding.right, 0},
+                           .hAlign = HAlign::Left,
+                           .vAlign = VAlign::Top};
+    box->contentLabel_ = box->addChild(TypeWriterTTF::create(text, style), 1);
+    box->padding_ = padding;
+    box->fontSize_ = fontSize;
+    box->fitAroundLabel();
+    return box;
+}
+
+void TalkBox2::setContent(const std::string& text) {
+    const float width = contentLabel_->myGetWidth();
+    contentLabel_->setContent(text);
+    contentLabel_->setDimensions({width, StringUtil::getStringHeightByWidth(text, fontSize_, width)});
+    fitAroundLabel();
+}
+
+void TalkBox2::fitAroundLabel() {
+    setContentSize({contentLabel_->myGetWidth() + padding_.left + padding_.right,
+                    contentLabel_->myGetHeight() + padding_.top + padding_.bottom});
+    place(contentLabel_, leftBottom(padding_.left, padding_.bottom));
+}
+
+void TalkBox2::show(float interval) {
+    // The typewriter speeds up once more: remarks in passing are read in a hurry.
+    contentLabel_->show(typingInterval(interval));
+}
+
+}  // namespace game
