@@ -6,7 +6,7 @@ A recipe is a "[Name]" line, which makes Name.mp3, followed by the layers to mix
 
 STARTS is a time in seconds, or several joined by commas; DECIBELS is the layer's peak beside the others'.
 
-    tone SECONDS WAVE...           SoX's synth, held
+    tone SECONDS WAVE...           SoX's synth, held (only a sine can sweep down with /; others need -)
     hit SECONDS WAVE...            the same, struck and dying away
     play PROGRAM NOTES             ABC notes on a General MIDI instrument; a plain note lasts 0.1 s
     say VOICE PITCH SPEED WORDS    eSpeak NG; [[...]] holds phonemes
