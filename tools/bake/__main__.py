@@ -6,11 +6,15 @@ import sys
 from pathlib import Path
 
 import jobs
+import music
 import pictures
+import sounds
 import texts
 
 KINDS = (
+    music,
     pictures,
+    sounds,
     texts,
 )
 

@@ -33,7 +33,11 @@ class Job:
 
 @cache
 def _code_of(function):
-    return inspect.getsource(inspect.getmodule(function))
+    """The source of the function's module and of the bake's own modules that it imports."""
+    module = inspect.getmodule(function)
+    imported = [other for _, other in inspect.getmembers(module, inspect.ismodule)
+                if Path(__file__).with_name(f"{other.__name__}.py").exists()]
+    return "".join(inspect.getsource(each) for each in [module, *imported])
 
 
 def write_text(source, path):
