@@ -71,7 +71,7 @@ class Look:
 LOOKS = {
     "turf": Look("ground-soil"),
     "sods": Look("BrickGround", ("top",)),
-    "masonry": Look("ground-masonry", tuple(SIDES)),
+    "masonry": Look("BrickCon", tuple(SIDES)),
     "bricks": Look("Brick", tuple(SIDES)),
 }
 
