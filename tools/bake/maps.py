@@ -71,7 +71,7 @@ class Look:
 LOOKS = {
     "turf": Look("ground-soil"),
     "sods": Look("BrickGround", ("top",)),
-    "masonry": Look("BrickCon", tuple(SIDES)),
+    "masonry": Look("ground-masonry", tuple(SIDES)),
     "bricks": Look("Brick", tuple(SIDES)),
 }
 
