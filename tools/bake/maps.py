@@ -120,12 +120,18 @@ class Layer:
         return Tile(look.drawing, right_half, lower_half, tuple(edges), solid)
 
     def _open_edges(self, x, y, look):
-        """The sides that face the air, and the corners where two neighbours' outlines meet."""
+        """The sides that face the air or a joint, and the corners where two neighbours' outlines meet."""
         sides = [side for side, (dx, dy) in SIDES.items() if not self._joins(x + dx, y + dy, look)]
+        if look.outlined and "left" not in sides and self._out_of_step(x, y, look):
+            sides.append("left")
         corners = [f"{level}-{hand}" for level, hand in CORNERS
                    if level not in sides and hand not in sides
                    and not self._joins(x + SIDES[hand][0], y + SIDES[level][1], look)]
         return sides + corners
+
+    def _out_of_step(self, x, y, look):
+        """Whether the blocks to the left lie half a block higher or lower, which calls for a joint."""
+        return (self._depth(x, y, look) - self._depth(x - 1, y, look)) % 2 == 1
 
     def _depth(self, x, y, look):
         """Rows below the surface. A ceiling has none, and ends with a whole block instead."""
