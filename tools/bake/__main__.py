@@ -5,14 +5,18 @@ usage: python3 tools/bake [OUTPUT_FOLDER]    (default: build/resources)
 import sys
 from pathlib import Path
 
+import fonts
 import jobs
 import music
+import maps
 import pictures
 import sounds
 import texts
 
 KINDS = (
     music,
+    fonts,
+    maps,
     pictures,
     sounds,
     texts,
