@@ -5,11 +5,15 @@ usage: python3 tools/bake [OUTPUT_FOLDER]    (default: build/resources)
 import sys
 from pathlib import Path
 
+import fonts
 import jobs
+import maps
 import pictures
 import texts
 
 KINDS = (
+    fonts,
+    maps,
     pictures,
     texts,
 )
