@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+/// Takes the platform's touches and keys to the listeners of a scene, front to back in drawing order.
+class EventDispatcher {
+public:
+    void setScene(Node* scene) { scene_ = scene; }
+
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    /// A key that is already down is ignored, and so is the release of one that is not.
+    void keyPressed(Key key);
+    void keyReleased(Key key);
+
+    void cancelTouches();
+    /// Ends every held touch and key.
+    void focusLost();
+
+private:
+    struct HeldTouch {
+        Touch touch;
+        std::vector<RefPtr<TouchListener>> claimers;
+    };
+
+    void dispatchKey(Key key, std::function<void(Key)> KeyHandlers::*handler);
+
+    Node* scene_ = nullptr;
+    std::map<int, HeldTouch> touches_;
+    std::set<Key> keys_;
+};
+
+}  // namespace engine
