@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include <SDL.h>
+
 #include "platform/Log.h"
 #include "platform/Mp3.h"
 
