@@ -42,7 +42,8 @@ float toTextureCoordinate(float fraction) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer, SDL_DestroyRenderer), wholePixelsOnly_(isSoftware(renderer)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer, SDL_DestroyRenderer), wholePixelsOnly_(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
