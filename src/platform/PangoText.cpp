@@ -121,7 +121,8 @@ void paintLines(cairo_t* cairo, const TextSpec& text, float boxWidth, float scal
     do {
         PangoRectangle extent;
         pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
-        cairo_move_to(cairo, onPixel((boxWidth - toPoints(extent.width)) * indentShare(text.align)),
+        const float spareRoom = std::max(boxWidth - toPoints(extent.width), 0.0f);
+        cairo_move_to(cairo, onPixel(spareRoom * indentShare(text.align)),
                       onPixel(toPoints(pango_layout_iter_get_baseline(line.get()))));
         pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line.get()));
     } while (pango_layout_iter_next_line(line.get()));
@@ -162,7 +163,12 @@ Size PangoText::measure(const TextSpec& text) {
     }
     PangoRectangle extent;
     pango_layout_get_extents(layOut(text).get(), nullptr, &extent);
-    return sizes_[text] = {std::ceil(toPoints(extent.width)), std::ceil(toPoints(extent.height))};
+    Size size{std::ceil(toPoints(extent.width)), std::ceil(toPoints(extent.height))};
+    if (text.wrapWidth > 0) {
+        // A space at the very end may hang over.
+        size.width = std::min(size.width, std::floor(text.wrapWidth));
+    }
+    return sizes_[text] = size;
 }
 
 std::unique_ptr<engine::Image> PangoText::render(const TextSpec& text, float scale) {

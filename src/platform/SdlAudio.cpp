@@ -36,6 +36,7 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     if (worker_) {
         withDevice([this] { closeDevice(); });
+        worker_->post(SDL_TLSCleanup);
         worker_.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -1,5 +1,7 @@
 #include "platform/SdlRenderer.h"
 
+#include <span>
+
 #include "platform/PixelImage.h"
 
 namespace platform {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int CORNERS_PER_QUAD = 4;
 constexpr int INDICES_PER_QUAD = 6;
+
+using Quad = std::span<SDL_Vertex, CORNERS_PER_QUAD>;
 
 SDL_Rect toPixels(const Rect& area, const Viewport& viewport) {
     const Vec2 topLeft = viewport.toPixels({area.x, area.maxY()});
@@ -27,23 +31,49 @@ bool isSoftware(SDL_Renderer* renderer) {
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-/// Halves round up whatever their rounding error, so that both edges of a quad go the same way.
-Vec2 nearestWhole(Vec2 pixel) {
-    constexpr float JUST_OVER_HALF = 0.5039f;
-    return {std::floor(pixel.x + JUST_OVER_HALF), std::floor(pixel.y + JUST_OVER_HALF)};
+/// SDL refuses a whole batch for one coordinate that rounding has pushed past the image's edge.
+SDL_FPoint insideImage(float u, float v) {
+    return {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)};
 }
 
-/// Undoes rounding errors: just short of a pixel's edge, the software renderer takes the pixel before it, and
-/// just past the image's edge, SDL refuses the whole batch.
-float toTextureCoordinate(float fraction) {
+/// The software renderer cuts off fractions, which would stretch some quads by a pixel.
+void snapToPixels(Quad quad) {
+    // Halves round up whatever their rounding error, so that both edges of a quad go the same way.
+    constexpr float JUST_OVER_HALF = 0.5039f;
+    for (SDL_Vertex& corner : quad) {
+        corner.position = {std::floor(corner.position.x + JUST_OVER_HALF),
+                           std::floor(corner.position.y + JUST_OVER_HALF)};
+    }
+}
+
+/// It does the same to where a copy starts in the image and how far it reaches, so neither may fall short.
+void roundTextureOutwards(Quad quad) {
     constexpr float NUDGE = 1e-6f;
-    return std::clamp(fraction + NUDGE, 0.0f, 1.0f);
+    const auto fromTopLeft = [](const SDL_Vertex& corner) { return corner.position.x + corner.position.y; };
+    const SDL_FPoint start = std::ranges::min(quad, {}, fromTopLeft).tex_coord;
+    for (SDL_Vertex& corner : quad) {
+        const auto [u, v] = corner.tex_coord;
+        corner.tex_coord =
+            insideImage(u + std::copysign(NUDGE, u - start.x), v + std::copysign(NUDGE, v - start.y));
+    }
+}
+
+/// The software renderer draws a rectangle that is cut from top-left to bottom-right as one smooth, quick
+/// copy. That suits every upright quad, but a copy cannot lie on its side.
+void chooseDiagonal(Quad quad) {
+    const SDL_FPoint from = quad[0].position;
+    const SDL_FPoint to = quad[2].position;
+    const bool copied = (to.x > from.x) == (to.y > from.y);
+    const bool upright = quad[1].position.y == from.y;
+    if (copied != upright) {
+        std::rotate(quad.begin(), quad.begin() + 1, quad.end());
+    }
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer, SDL_DestroyRenderer), wholePixelsOnly_(isSoftware(renderer)) {
+    : renderer_(renderer, SDL_DestroyRenderer), inSoftware_(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -74,11 +104,15 @@ void SdlRenderer::draw(const DrawList& frame) {
 void SdlRenderer::placeVertices(const DrawList& frame, const Viewport& viewport) {
     vertices_.clear();
     for (const auto& [position, color, uv] : frame.vertices()) {
-        const Vec2 exact = viewport.toPixels(position);
-        const Vec2 pixel = wholePixelsOnly_ ? nearestWhole(exact) : exact;
-        vertices_.push_back({{pixel.x, pixel.y},
-                             {color.r, color.g, color.b, color.a},
-                             {toTextureCoordinate(uv.x), toTextureCoordinate(uv.y)}});
+        const Vec2 pixel = viewport.toPixels(position);
+        vertices_.push_back(
+            {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, insideImage(uv.x, uv.y)});
+    }
+    for (std::size_t first = 0; inSoftware_ && first < vertices_.size(); first += CORNERS_PER_QUAD) {
+        const Quad quad(&vertices_[first], CORNERS_PER_QUAD);
+        snapToPixels(quad);
+        roundTextureOutwards(quad);
+        chooseDiagonal(quad);
     }
 }
 

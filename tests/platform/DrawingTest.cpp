@@ -60,6 +60,27 @@ TEST_F(Drawing, TakesExactlyTheAskedPixelsOfASheetOnOneCanvasAfterAnother) {
     }
 }
 
+TEST_F(Drawing, TurnsAndMirrorsAPictureEveryWay) {
+    std::vector<Uint32> redThenWhite(8, 0xFFFFFFFF);
+    std::fill_n(redThenWhite.begin(), 4, 0xFFFF0000);
+    const auto image = PixelImage::fromPng(savePng(redThenWhite));
+    for (const Vec2 along : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        for (const float mirror : {1.0f, -1.0f}) {
+            const Transform turned{along, Vec2{-along.y, along.x} * mirror, {4, 4}};
+            frame.reset({8, 8});
+            frame.addQuad(turned, {-4, -4, 8, 8}, WHITE, image.get(), {0, 0, 1, 1});
+            Canvas canvas({8, 8});
+            canvas.draw(frame);
+            for (const Vec2 spot : {Vec2{-2.5f, 2.5f}, Vec2{2.5f, 2.5f}, Vec2{-2.5f, -2.5f}}) {
+                const Vec2 seen = turned.apply(spot);
+                EXPECT_EQ(canvas.pixelAt(static_cast<int>(seen.x), static_cast<int>(8 - seen.y)).g < 128,
+                          spot.x < 0)
+                    << along << " mirrored by " << mirror;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, ClearPixelsTakeTheColourOfTheShapeBesideThem) {
     const auto image = PixelImage::fromPng(savePng({0, 0xFFFFEEDD, 0}));
     const Surface copy = makeRow({1, 1, 1});
