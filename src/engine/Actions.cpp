@@ -37,7 +37,7 @@ public:
     }
 
     std::optional<float> advance(const Task& run, float dt) override {
-        for (bool isFreshRound = false; round_ != rounds_; isFreshRound = true) {
+        while (round_ != rounds_) {
             const std::optional<float> left = advanceRound(run, dt);
             if (!left) {
                 return std::nullopt;
@@ -47,7 +47,7 @@ public:
             }
             startRound(*run.node());
             // An endless loop of steps that take no time runs once a tick.
-            if (rounds_ == FOREVER && isFreshRound && *left >= dt) {
+            if (rounds_ == FOREVER && *left >= dt) {
                 return std::nullopt;
             }
             dt = *left;
@@ -218,7 +218,10 @@ TweenPtr tintTo(float duration, Color color) {
 }
 
 TweenPtr fadeIn(float duration) {
-    return tween(duration, [](Node& node) { return fading(node, 0, 255); });
+    return tween(duration, [](Node& node) {
+        node.setOpacity(0);
+        return fading(node, 0, 255);
+    });
 }
 
 TweenPtr fadeOut(float duration) {

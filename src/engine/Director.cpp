@@ -65,8 +65,8 @@ void Director::changeScene() {
     }
     if (running_) {
         if (std::find(stack_.begin(), stack_.end(), running_.get()) != stack_.end()) {
-            // The paused scene would never hear these touches end.
-            events_.cancelTouches();
+            // The paused scene would never hear its touches and keys end.
+            events_.focusLost();
         } else {
             running_->stopAllTasks();
         }

@@ -20,7 +20,6 @@ public:
     void keyPressed(Key key);
     void keyReleased(Key key);
 
-    void cancelTouches();
     /// Ends every held touch and key.
     void focusLost();
 
@@ -30,6 +29,7 @@ private:
         std::vector<RefPtr<TouchListener>> claimers;
     };
 
+    void cancelTouches();
     void dispatchKey(Key key, std::function<void(Key)> KeyHandlers::*handler);
 
     Node* scene_ = nullptr;

@@ -65,6 +65,13 @@ Size Label::getTextSize() const {
     return spec_.text.empty() ? Size{} : Director::get().ports().text.measure(spec_);
 }
 
+Rect Label::getTextArea() const {
+    const Size text = getTextSize();
+    const float spare = getContentSize().width - text.width;
+    const float indent = spec_.align == HAlign::Center ? spare / 2 : spare;
+    return Rect::of({spec_.align == HAlign::Left ? 0 : indent, textTop(text.height) - text.height}, text);
+}
+
 void Label::layOut() {
     image_.reset();
     const Size text = spec_.wrapWidth > 0 && fixedHeight_ > 0 ? Size{} : getTextSize();
@@ -72,12 +79,11 @@ void Label::layOut() {
         {spec_.wrapWidth > 0 ? spec_.wrapWidth : text.width, fixedHeight_ > 0 ? fixedHeight_ : text.height});
 }
 
-float Label::textTop() const {
+float Label::textTop(float textHeight) const {
     const float height = getContentSize().height;
     if (fixedHeight_ <= 0 || vAlign_ == VAlign::Top) {
         return height;
     }
-    const float textHeight = (image_->pixelSize().height - 2 * TextPort::MARGIN_PIXELS) / imageScale_;
     return vAlign_ == VAlign::Bottom ? textHeight : (height + textHeight) / 2;
 }
 
@@ -96,7 +102,7 @@ void Label::draw(DrawList& frame, const Transform& toScreen) {
     }
     const float margin = TextPort::MARGIN_PIXELS / imageScale_;
     const Size size{image_->pixelSize().width / imageScale_, image_->pixelSize().height / imageScale_};
-    const Vec2 corner{-margin, textTop() + margin - size.height};
+    const Vec2 corner{-margin, textTop(size.height - 2 * margin) + margin - size.height};
     frame.addQuad(snapped(toScreen, corner, imageScale_), Rect::of(corner, size), getColor(), image_.get(),
                   {0, 0, 1, 1});
 }

@@ -30,13 +30,16 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical);
     /// The room that the text itself takes, which may be less or more than the dimensions.
     Size getTextSize() const;
+    /// Where that room lies in the label's space.
+    Rect getTextArea() const;
+    const TextSpec& getSpec() const { return spec_; }
 
 protected:
     void draw(DrawList& frame, const Transform& toScreen) override;
 
 private:
     void layOut();
-    float textTop() const;
+    float textTop(float textHeight) const;
 
     TextSpec spec_;
     float fixedHeight_;

@@ -29,6 +29,7 @@ public:
 
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isClippingEnabled() const { return clips_; }
     void setClippingEnabled(bool clips) { clips_ = clips; }
     /// Whether the present or the last touch was a drag rather than a tap.
     bool isTouchMoved() const { return touchMoved_; }

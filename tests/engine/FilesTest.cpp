@@ -1,0 +1,152 @@
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using Loaders = support::EngineTest;
+
+class SettingsFile : public support::EngineTest {
+protected:
+    support::MemoryStorage& storage = player.platform().storage;
+    const std::string path = storage.settingsPath();
+};
+
+std::string plist(const std::string& entries) {
+    return "<plist><dict>" + entries + "</dict></plist>";
+}
+
+std::string mapOf(const std::string& cells) {
+    return R"(<map width="2" height="2" tilewidth="24" tileheight="24">
+        <tileset firstgid="1" columns="2" tilewidth="48" tileheight="48"><image source="tiles.png"/>
+          <tile id="1"><properties><property name="solid" value="yes"/></properties></tile>
+        </tileset>
+        <layer name="Ground"><data encoding="csv">)" +
+           cells + "</data></layer></map>";
+}
+
+TEST_F(Loaders, NameWhatIsMissingOrMalformedAndAnswerNull) {
+    const std::map<std::string, std::function<bool(const std::string&)>> loaders = {
+        {"picture.png", [](const auto& name) { return create<Sprite>(name) != nullptr; }},
+        {"map.tmx", [](const auto& name) { return create<TileMap>(name) != nullptr; }},
+        {"table.plist", [](const auto& name) { return resources().readDictionary(name).has_value(); }},
+        {"sheet.plist", [](const auto& name) { return resources().loadSheet(name); }},
+    };
+    for (const auto& [name, loads] : loaders) {
+        player.expectError("missing resource: " + name);
+        EXPECT_FALSE(loads(name));
+        player.expectError("malformed resource: " + name);
+        for (const char* content : {"", "\x89PNG", "<plist><dict><key>a</key>", "<map width='-1'/>"}) {
+            EXPECT_FALSE(loads(file(name, content))) << name << ": " << content;
+        }
+    }
+    player.expectError("missing resource: sound.mp3");
+    director().audioPlayer().playEffect("sound.mp3", false);
+    player.expectError("malformed resource: short.tmx");
+    EXPECT_EQ(create<TileMap>(file("short.tmx", mapOf("1,2,0"))), nullptr);
+}
+
+TEST_F(Loaders, RefuseAPlistNestedDeepEnoughToExhaustTheStack) {
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 100'000; ++depth) {
+        opening += "<array>";
+        closing += "</array>";
+    }
+    EXPECT_FALSE(parsePlist(plist("<key>deep</key>" + opening + closing)));
+}
+
+TEST_F(Loaders, ASheetsFrameWorksWhereverAFileDoes) {
+    const PlistDictionary area{{"x", {50}}, {"y", {0}}, {"width", {25}}, {"height", {40}}};
+    const PlistDictionary sheet{{"texture", {picture("sheet.png", {100, 40})}},
+                                {"frames", {PlistDictionary{{"frame.png", {area}}}}}};
+    ASSERT_TRUE(resources().loadSheet(file("sheet.plist", writePlist(sheet))));
+    auto* panel = add<Scale9Sprite>("frame.png");
+    EXPECT_EQ(panel->getContentSize(), (Size{25, 40}));
+    EXPECT_EQ(panel->getFrame()->uv, (Rect{0.5f, 0, 0.25f, 1}));
+}
+
+TEST_F(Loaders, AMapCountsRowsFromTheTopAndLetsSingleTilesBeHidden) {
+    picture("tiles.png", {48, 24});
+    auto* map = add<TileMap>(file("map.tmx", mapOf("2,0,\n1,0")));
+    TileLayer* ground = map->getLayer("Ground");
+    EXPECT_EQ(map->getTileProperty(ground->getTileGidAt(0, 0), "solid"), "yes");
+    EXPECT_EQ(map->getTileProperty(ground->getTileGidAt(0, 1), "solid"), "");
+    EXPECT_EQ(ground->getTileAt(2, 0), nullptr);
+
+    ground->getTileAt(0, 1)->setVisible(false);
+    const auto& vertices = drawnFrame().vertices();
+    ASSERT_EQ(vertices.size(), 4U);
+    EXPECT_EQ(vertices[0].position, (Vec2{0, 24}));
+    EXPECT_EQ(vertices[0].uv, (Vec2{0.5f, 1}));
+}
+
+TEST_F(SettingsFile, KeepsWhatWasFlushedAndGivesDefaultsForTheWrongType) {
+    const std::vector<std::string> texts = {"", " ", " <a> & \"b\"\n树根 "};
+    for (const std::string& text : texts) {
+        settings().setString("text" + text, text);
+    }
+    settings().setInteger("number", -7);
+    settings().setBool("flag", true);
+    settings().flush();
+    settings().setInteger("number", 8);
+    startWithEmptyScene();
+
+    for (const std::string& text : texts) {
+        EXPECT_EQ(settings().getString("text" + text, "default"), text);
+    }
+    EXPECT_EQ(settings().getInteger("number", 0), -7);
+    EXPECT_TRUE(settings().getBool("flag", false));
+    EXPECT_EQ(settings().getInteger("flag", 3), 3);
+    EXPECT_EQ(settings().getString("number", "default"), "default");
+}
+
+TEST_F(SettingsFile, IsSetAsideWhenUnreadable) {
+    player.expectError("cannot read the saved game");
+    for (const std::string& damaged :
+         {std::string(), std::string("<plist><dict><key>a"), plist("<key>a</key><integer>1x</integer>")}) {
+        storage.files = {{path, damaged}};
+        startWithEmptyScene();
+        settings().setInteger("a", 2);
+        settings().flush();
+        EXPECT_EQ(storage.files.at(path + ".unreadable"), damaged);
+        EXPECT_EQ(player.saved().getInteger("a", 0), 2);
+    }
+}
+
+TEST_F(SettingsFile, IsNeverOverwrittenWhenItCannotBeSetAside) {
+    player.expectError("leaving it untouched");
+    player.expectError("cannot save the game");
+    storage.files[path] = "precious";
+    storage.readOnly = true;
+    startWithEmptyScene();
+    storage.readOnly = false;
+    settings().flush();
+    EXPECT_EQ(storage.files[path], "precious");
+}
+
+TEST_F(SettingsFile, AFailedFlushSaysSoAndLosesNothing) {
+    player.expectError("cannot save the game");
+    storage.readOnly = true;
+    settings().setInteger("coins", 5);
+    settings().flush();
+    storage.readOnly = false;
+    settings().flush();
+    EXPECT_EQ(player.saved().getInteger("coins", 0), 5);
+}
+
+TEST(FormatText, FillsPlaceholdersInOrder) {
+    EXPECT_EQ(formatText("%s has %d%%", "Vell", 5), "Vell has 5%");
+    EXPECT_EQ(formatText("%+d %+d %02d %03d|%3d", 1, -1, 7, -7, 7), "+1 -1 07 -07|  7");
+}
+
+TEST(FormatText, TrustsNoPattern) {
+    EXPECT_EQ(formatText("%s %d", 5, "five"), "5 five");
+    EXPECT_EQ(formatText("%n %x %1$s %d", 5), "%n %x %1$s 5");
+    EXPECT_EQ(formatText("%d %d %s %", 5), "5 %d %s %");
+    EXPECT_EQ(formatText("none", 5, "more"), "none");
+    EXPECT_EQ(formatText("%s %d", "%d", 5), "%d 5");
+    EXPECT_LT(formatText("%2000000000d%99999999999999999999999d", 5, 5).size(), 100U);
+}
+
+}  // namespace
+}  // namespace engine
