@@ -19,6 +19,6 @@ function(forbid headers)
     endforeach()
 endfunction()
 
-forbid("SDL|pango|cairo|fontconfig" IN src tests EXCEPT "src/platform|tests/support")
+forbid("SDL|pango|cairo|fontconfig" IN src tests EXCEPT "src/platform|tests/platform|tests/support")
 forbid("platform/" IN src EXCEPT "src/platform")
 forbid("box2d|app/|widgets/|objects/|stages?/|frontend/|endings/" IN src/engine)

@@ -9,6 +9,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave out fields on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When optimising, GCC 12 raises these falsely inside its own string and variant.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)

@@ -63,6 +63,9 @@ std::optional<std::string> FileStorage::read(const std::string& path) const {
 }
 
 bool FileStorage::writeAtomically(const std::string& path, const std::string& content) {
+    if (path.empty()) {
+        return false;
+    }
     const FolderLock lock(std::filesystem::path(path).parent_path());
     const std::string draft = path + ".new";
     if (writeToDisk(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) {

@@ -21,9 +21,29 @@ SDL_Rect toPixels(const Rect& area, const Viewport& viewport) {
             whole(bottomRight.y) - whole(topLeft.y)};
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Halves round up whatever their rounding error, so that both edges of a quad go the same way.
+Vec2 nearestWhole(Vec2 pixel) {
+    constexpr float JUST_OVER_HALF = 0.5039f;
+    return {std::floor(pixel.x + JUST_OVER_HALF), std::floor(pixel.y + JUST_OVER_HALF)};
+}
+
+/// Undoes rounding errors: just short of a pixel's edge, the software renderer takes the pixel before it, and
+/// just past the image's edge, SDL refuses the whole batch.
+float toTextureCoordinate(float fraction) {
+    constexpr float NUDGE = 1e-6f;
+    return std::clamp(fraction + NUDGE, 0.0f, 1.0f);
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer, SDL_DestroyRenderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer, SDL_DestroyRenderer), wholePixelsOnly_(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -54,10 +74,11 @@ void SdlRenderer::draw(const DrawList& frame) {
 void SdlRenderer::placeVertices(const DrawList& frame, const Viewport& viewport) {
     vertices_.clear();
     for (const auto& [position, color, uv] : frame.vertices()) {
-        const Vec2 pixel = viewport.toPixels(position);
-        // SDL refuses a whole batch for one coordinate that rounding has pushed past the image's edge.
-        const SDL_FPoint inside{std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
-        vertices_.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, inside});
+        const Vec2 exact = viewport.toPixels(position);
+        const Vec2 pixel = wholePixelsOnly_ ? nearestWhole(exact) : exact;
+        vertices_.push_back({{pixel.x, pixel.y},
+                             {color.r, color.g, color.b, color.a},
+                             {toTextureCoordinate(uv.x), toTextureCoordinate(uv.y)}});
     }
 }
 

@@ -25,6 +25,8 @@ private:
     void drawBatch(const engine::DrawList::Batch& batch);
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// The software renderer cuts off fractions, which would stretch some quads by a pixel.
+    bool wholePixelsOnly_;
     std::vector<SDL_Vertex> vertices_;
     /// Two triangles for each quad of the longest batch so far.
     std::vector<int> indices_;

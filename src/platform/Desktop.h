@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "platform/DesktopSystem.h"
+#include "platform/FileStorage.h"
+#include "platform/PangoText.h"
+#include "platform/SdlAudio.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+/// The machine as the engine sees it: all its ports, and the frame loop. It must outlive the director.
+class Desktop {
+public:
+    /// Throws std::runtime_error, worded for the player, when there are no resources or no display.
+    Desktop();
+
+    engine::Ports ports() { return {window_, text_, audio_, storage_, system_}; }
+    /// Plays until the game ends or its window is closed.
+    void run(engine::Director& director, engine::Application& application);
+
+private:
+    FileStorage storage_;
+    PangoText text_;
+    MessageBox messageBox_{text_};
+    DesktopSystem system_{userLocale(), messageBox_};
+    Window window_{messageBox_};
+    SdlAudio audio_;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/DesktopSystem.h"
+
+#include <array>
+#include <ctime>
+#include <random>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* BRIDGE_CLASS = "com/quillfern/Tumbleroot/AndroidBridgeManager";
+
+/// One text for each Locale, in its order.
+using Translations = std::array<const char*, 3>;
+
+constexpr Translations NO_STORE_TO_RATE_IN = {
+    "There is no store here to rate us in, so we have put you down for five stars. Thank you!",
+    "这里没有可以评分的商店，我们就当你给了五星。谢谢！",
+    "這裡沒有可以評分的商店，我們就當你給了五星。謝謝！",
+};
+
+constexpr Translations NO_STORE_TO_BROWSE = {
+    "There is no store here to show you more games. This one will have to do.",
+    "这里没有商店，看不到更多游戏。就先玩这个吧。",
+    "這裡沒有商店，看不到更多遊戲。就先玩這個吧。",
+};
+
+}  // namespace
+
+engine::Language DesktopSystem::language() const {
+    return locale_ == Locale::English ? engine::Language::English : engine::Language::Chinese;
+}
+
+engine::Date DesktopSystem::today() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+unsigned DesktopSystem::randomSeed() const {
+    return std::random_device()();
+}
+
+void DesktopSystem::showMessageBox(const std::string& message, const std::string& title) {
+    messageBox_.show(message, title);
+}
+
+std::optional<int> DesktopSystem::callJava(const engine::JavaMethod& method) {
+    const auto is = [&method](const char* name, const char* signature) {
+        return method.className == BRIDGE_CLASS && method.name == name && method.signature == signature;
+    };
+    const auto tell = [this](const Translations& message) {
+        showMessageBox(message[static_cast<std::size_t>(locale_)], "Tumbleroot");
+        return 0;
+    };
+    if (is("nativeIsSimplifiedChinese", "()Z")) {
+        return locale_ == Locale::SimplifiedChinese;
+    }
+    if (is("nativeIsTraditionalChinese", "()Z")) {
+        return locale_ == Locale::TraditionalChinese;
+    }
+    if (is("nativeRateUs", "()V")) {
+        return tell(NO_STORE_TO_RATE_IN);
+    }
+    if (is("nativeGetMoreWandrelGames", "()V")) {
+        return tell(NO_STORE_TO_BROWSE);
+    }
+    return std::nullopt;
+}
+
+void DesktopSystem::logDebug(const std::string& tag, const std::string& line) {
+    std::printf("%s: %s\n", tag.c_str(), line.c_str());
+}
+
+void DesktopSystem::logError(const std::string& line) {
+    platform::logError(line);
+}
+
+}  // namespace platform

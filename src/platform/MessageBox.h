@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "engine/DrawList.h"
+
+namespace platform {
+
+/// A plain notice over the game, which runs on behind it. It is drawn here because the desktop's own box
+/// would stop the frame loop and, on many systems, has no Chinese characters.
+class MessageBox {
+public:
+    explicit MessageBox(engine::TextPort& text) : text_(text) {}
+
+    void show(const std::string& message, const std::string& title);
+    void close() { open_ = false; }
+    bool isOpen() const { return open_; }
+    void drawOver(engine::DrawList& frame, float scale);
+
+private:
+    void drawText(engine::DrawList& frame, const engine::TextSpec& text, engine::Vec2 topLeft);
+
+    engine::TextPort& text_;
+    engine::TextSpec title_;
+    engine::TextSpec message_;
+    bool open_ = false;
+    std::map<engine::TextSpec, std::unique_ptr<engine::Image>> images_;
+    float imageScale_ = 0;
+};
+
+}  // namespace platform

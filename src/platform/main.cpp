@@ -1,0 +1,22 @@
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/AppDelegate.h"
+#include "platform/Desktop.h"
+#include "platform/Log.h"
+
+int main() {
+    try {
+        platform::Desktop desktop;
+        engine::Director director(desktop.ports());
+        engine::Application& application = game::start();
+        if (!application.applicationDidFinishLaunching()) {
+            throw std::runtime_error("the game could not be launched");
+        }
+        desktop.run(director, application);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        platform::logError(error.what());
+        return EXIT_FAILURE;
+    }
+}

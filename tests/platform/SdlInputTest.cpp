@@ -1,0 +1,98 @@
+#include "platform/PangoText.h"
+#include "platform/SdlInput.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+/// The screen of 800 by 480 points fills a window at twice that size, but for bars of 200 at its sides.
+class WindowInput : public support::EngineTest, public Application {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    WindowInput() {
+        window.openView("Test", {2000, 960});
+        scene->listenToTouches({.began =
+                                    [this](const Touch& touch) {
+                                        noteTouch("down", touch);
+                                        return true;
+                                    },
+                                .moved = [this](const Touch& touch) { noteTouch("move", touch); },
+                                .ended = [this](const Touch& touch) { noteTouch("up", touch); }});
+        scene->listenToKeys({.pressed = [this](Key key) { note(key == Key::Back ? "back" : "key")(); },
+                             .released = [this](Key) { note("release")(); }});
+    }
+
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { note("background")(); }
+    void applicationWillEnterForeground() override { note("foreground")(); }
+
+    void noteTouch(const std::string& what, const Touch& touch) {
+        note(what + "(" + std::to_string(std::lround(touch.location.x)) + "," +
+             std::to_string(std::lround(touch.location.y)) + ")")();
+    }
+
+    void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        input.handle({.button = {.type = type, .button = button, .x = x, .y = y}});
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x) {
+        input.handle({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.5f}});
+    }
+    void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+        input.handle({.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}});
+    }
+    void windowEvent(Uint8 what) { input.handle({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+
+    platform::PangoText text;
+    platform::MessageBox box{text};
+    platform::Window window{box};
+    platform::SdlInput input{director(), *this, window, box};
+};
+
+TEST_F(WindowInput, TheLeftButtonIsAFingerThatNeverTouchesTheBars) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    mouse(SDL_MOUSEBUTTONUP, 300, 100);
+    mouse(SDL_MOUSEBUTTONDOWN, 300, 100, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(takeEvents(), "");
+    mouse(SDL_MOUSEBUTTONDOWN, 300, 100);
+    input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 960}});
+    mouse(SDL_MOUSEBUTTONUP, 1990, -40);
+    EXPECT_EQ(takeEvents(), "down(50,430) move(100,0) up(800,480)");
+}
+
+TEST_F(WindowInput, FingersAreToldApart) {
+    const SDL_FingerID second = SDL_FingerID{1} << 32;
+    finger(SDL_FINGERDOWN, 0, 0.2f);
+    finger(SDL_FINGERDOWN, second, 0.5f);
+    finger(SDL_FINGERUP, 0, 0.2f);
+    finger(SDL_FINGERMOTION, 0, 0.3f);
+    finger(SDL_FINGERMOTION, second, 0.6f);
+    EXPECT_EQ(takeEvents(), "down(100,240) down(400,240) up(100,240) move(500,240)");
+}
+
+TEST_F(WindowInput, MinimisingLetsGoOfEverythingAndIsTheBackground) {
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 960);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    key(SDL_KEYDOWN, SDLK_ESCAPE, 1);
+    EXPECT_EQ(takeEvents(), "back down(0,0) up(0,0) release background foreground");
+}
+
+TEST_F(WindowInput, ThePressThatClosesAMessageBoxNeverReachesTheGame) {
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    box.show("Hello", "Title");
+    key(SDL_KEYUP, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYUP, SDLK_SPACE);
+    EXPECT_FALSE(box.isOpen());
+    box.show("Hello", "Title");
+    mouse(SDL_MOUSEBUTTONDOWN, 1000, 480);
+    mouse(SDL_MOUSEBUTTONUP, 1000, 480);
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_EQ(takeEvents(), "key release");
+}
+
+}  // namespace
