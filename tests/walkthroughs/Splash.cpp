@@ -1,0 +1,12 @@
+#include "walkthroughs/Splash.h"
+
+#include "app/SplashScene.h"
+
+namespace support {
+
+void launchThroughSplash(Driver& player) {
+    player.launch();
+    player.waitUntil([&] { return !player.isIn<game::SplashScene>(); }, "the splash to end");
+}
+
+}  // namespace support
