@@ -7,20 +7,14 @@ from pathlib import Path
 
 import fonts
 import jobs
-import music
 import maps
+import music
 import pictures
 import sounds
 import texts
 
-KINDS = (
-    music,
-    fonts,
-    maps,
-    pictures,
-    sounds,
-    texts,
-)
+# The slowest first, so that the others fill the gaps.
+KINDS = (music, sounds, pictures, maps, texts, fonts)
 
 
 def main():
