@@ -90,7 +90,7 @@ TEST_F(Driving, SlowHandsMissByLittle) {
 
 TEST_F(Driving, AFailedStepSaysWhatWasAwaitedAndWhereTheHeroWas) {
     openCourse();
-    EXPECT_THAT([&] { player.tapText("no such text"); }, failsWith("on the ground at x 58"));
+    EXPECT_THAT([&] { player.waitForText("no such text", 2); }, failsWith("on the ground at x 72"));
     EXPECT_THAT([&] { player.runTo(500); }, failsWith("failed while waiting for the hero to run to x 500"));
     EXPECT_THAT([&] { player.waitForWin(); }, failsWith("failed instead of won"));
     player.restart();
@@ -98,7 +98,6 @@ TEST_F(Driving, AFailedStepSaysWhatWasAwaitedAndWhereTheHeroWas) {
 }
 
 TEST_F(Driving, ReachesTheHintsBySlapsAndByCoins) {
-    player.expectError("PromptImage_0_0");
     player.setCoins(150);
     openCourse();
     player.openHints();
