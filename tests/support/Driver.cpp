@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/DPadLayer.h"
-#include "stage/PlatformStageLayer.h"
-
 namespace support {
 
 using namespace engine;
@@ -38,14 +35,8 @@ const Node& buttonOn(const game::DPadLayer& pad, Pad button) {
 }
 
 const game::Player* findHero() {
-    if (const Scene* scene = Director::get().getRunningScene()) {
-        for (Node* child : scene->getChildren()) {
-            if (const auto* layer = dynamic_cast<game::PlatformStageLayer*>(child)) {
-                return layer->getPlayer();
-            }
-        }
-    }
-    return nullptr;
+    const auto* scene = dynamic_cast<game::PlatformStageScene*>(Director::get().getRunningScene());
+    return scene && scene->getStageLayer() ? scene->getStageLayer()->getPlayer() : nullptr;
 }
 
 float feetOf(const game::Player& hero) {
@@ -100,7 +91,7 @@ void Driver::holdUntil(Pad button, const Condition& condition, const std::string
 /// A cutscene that switches the pad off also ends the press; a player would press again.
 void Driver::keepHolding(Pad button) {
     const bool isIgnored = button != Pad::Action && hero().inputDirection == game::eDirection::None;
-    if (isIgnored && intents_.empty() && find<game::DPadLayer>().isEnabled()) {
+    if (isIgnored && intents_.empty() && pad().isEnabled()) {
         release(button);
     }
     hold(button);
@@ -131,7 +122,7 @@ void Driver::carryOut(const Intent& intent) {
     } else if (controls_ == Controls::Keys) {
         holdKey(keyOf(intent.button));
     } else {
-        fingerDown(finger, placeOf(buttonOn(find<game::DPadLayer>(), intent.button)));
+        fingerDown(finger, placeOf(buttonOn(pad(), intent.button)));
     }
 }
 
@@ -145,6 +136,10 @@ void Driver::forgetInput() {
     GameDriver::forgetInput();
     held_.clear();
     intents_.clear();
+}
+
+const game::DPadLayer& Driver::pad() {
+    return *scene<game::PlatformStageScene>().getDPadLayer();
 }
 
 const game::Player& Driver::hero() {
@@ -214,8 +209,8 @@ void Driver::runTo(float x) {
 void Driver::stopAt(float x) {
     const Pad direction = directionTo(x);
     holdUntil(
-        direction, [&] { return mustBrakeFor(x, direction); }, formatText("the hero to walk to x %d", whole(x)),
-        LONGEST_WALK);
+        direction, [&] { return mustBrakeFor(x, direction); },
+        formatText("the hero to walk to x %d", whole(x)), LONGEST_WALK);
     stop();
 }
 
@@ -228,7 +223,8 @@ void Driver::stop() {
 void Driver::jump() {
     waitUntilLanded();
     holdUntil(
-        Pad::Action, [this] { return hero().jumpState == JumpState::InAir; }, "the hero to take off", LONGEST_TAKE_OFF);
+        Pad::Action, [this] { return hero().jumpState == JumpState::InAir; }, "the hero to take off",
+        LONGEST_TAKE_OFF);
 }
 
 void Driver::riseTo(float y) {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <random>
 
-#include "objects/Player.h"
+#include "stage/PlatformStageScene.h"
 #include "support/GameDriver.h"
 
 namespace support {
@@ -34,7 +34,8 @@ public:
     /// Holds the button until the condition holds, then lets go.
     void holdUntil(Pad button, const Condition& condition, const std::string& what, float seconds = PATIENCE);
 
-    // Looking at the hero.
+    // Looking at the pad and the hero.
+    const game::DPadLayer& pad();
     const game::Player& hero();
     float heroX();
     /// The height of his soles.
@@ -56,7 +57,8 @@ public:
     void jump();
     /// Waits in a jump until his soles are this high: to clear a ledge before steering onto it.
     void riseTo(float y);
-    /// Steers through the air to x and drops there, until he has landed; which is short of x if it is too far.
+    /// Steers through the air to x and drops there, until he has landed; which is short of x if it is too
+    /// far.
     void landAt(float x);
     void jumpTo(float x);
     void waitUntilLanded();

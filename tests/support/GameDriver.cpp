@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LocalizeManager.h"
+#include "stage/BaseStageScene.h"
 #include "stage/RestartLayer.h"
 #include "stage/StageMap.h"
 #include "stage/TransitionLayer.h"
@@ -26,22 +27,11 @@ Node* goOnArrow() {
                              Node& node) { return first(node) || second(node); });
 }
 
-/// Overlays and transitions are children of the scene itself.
-template <class Layer>
-Layer* sceneLayer() {
-    if (const Scene* scene = Director::get().getRunningScene()) {
-        for (Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<Layer*>(child)) {
-                return layer;
-            }
-        }
-    }
-    return nullptr;
+const game::BaseStageScene* runningStage() {
+    return dynamic_cast<game::BaseStageScene*>(Director::get().getRunningScene());
 }
 
-template <class Overlay>
-bool isUp() {
-    const auto* overlay = sceneLayer<Overlay>();
+bool isUp(const game::NavigationLayer* overlay) {
     return overlay && overlay->isShown();
 }
 
@@ -137,18 +127,18 @@ void GameDriver::talkUntil(const Condition& condition, const std::string& what, 
 
 void GameDriver::waitForTransition() {
     const auto isOpen = [] {
-        const auto* curtain = sceneLayer<game::TransitionLayer>();
+        const auto* curtain = runningStage() ? runningStage()->getTransitionLayer() : nullptr;
         return !curtain || std::ranges::none_of(curtain->getChildren(), &Node::hasRunningActions);
     };
     waitUntil(isOpen, "the curtain to open");
 }
 
 bool GameDriver::hasWon() const {
-    return isUp<game::WinLayer>();
+    return runningStage() && isUp(runningStage()->getWinLayer());
 }
 
 bool GameDriver::hasFailed() const {
-    return isUp<game::RestartLayer>();
+    return runningStage() && isUp(runningStage()->getRestartLayer());
 }
 
 void GameDriver::waitForWin(float seconds) {
