@@ -17,9 +17,10 @@ add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without the sloppiness, nothing that uses a precompiled header is cached; without the depend mode, a
-    # file that is not in the cache is preprocessed twice.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # Without the sloppiness, nothing that uses a precompiled header is cached. The other two settings spare
+    # preprocessing each new file twice and hashing that header again for each.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
