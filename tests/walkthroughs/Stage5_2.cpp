@@ -14,10 +14,13 @@ bool hasWings(Driver& player) {
 void stayAbove(Driver& player, float height) {
     // As far ahead as slow hands need.
     constexpr float FORESIGHT = (Driver::LONGEST_LAG + 2) * engine::Director::TICK;
+    // What gravity adds in that time, in points.
+    constexpr float SAG = 4.5f;
     if (player.isDead()) {
         player.fail("the flight ended early");
     }
-    if (player.heroFeet() + player.heroSpeed().y * FORESIGHT < height) {
+    const engine::Vec2 speed = player.heroSpeed();
+    if (speed.x == 0 || player.heroFeet() + speed.y * FORESIGHT - SAG < height) {
         player.press(Pad::Action);
     }
     player.waitFrames(1);
@@ -51,7 +54,7 @@ void flyToPoints(Driver& player, int points) {
     while (player.heroX() < goal) {
         const engine::Rect pipe = nextPipe(player);
         while (player.heroX() < std::min(goal, pipe.maxX() + Driver::HERO_SIZE.width / 2)) {
-            stayAbove(player, pipe.maxY() + 2);
+            stayAbove(player, pipe.maxY());
         }
     }
 }
@@ -68,8 +71,10 @@ void playStage5_2(Driver& player) {
     player.waitForTransition();
     stage5_2::takeTheWingsFacingLeft(player);
     stage5_2::flyLeftTo(player, -100, 200);
-    stage5_2::flyLeftTo(player, -350, 345);  // over the first cloud
-    player.waitForWin();                     // he drops short of the second, and slides to the exit
+    stage5_2::flyLeftTo(player, -285, 345);
+    // A last flap over the first cloud; he drops short of the second and slides to the exit.
+    player.press(Pad::Action);
+    player.waitForWin();
 }
 
 void playStage5_2ForAchievements(Driver& player) {
