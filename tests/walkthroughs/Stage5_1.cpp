@@ -14,8 +14,11 @@ bool isSlimeWithin(Driver& player, const engine::Rect& area) {
 
 void knockWhenTrodden(Driver& player, float brickX) {
     player.stopAt(brickX);
-    player.surviveUntil([&] { return isSlimeWithin(player, {brickX - 22, 264, 44, 48}); },
-                        "a slime on the brick");
+    player.surviveUntil(
+        [&] {
+            return isSlimeWithin(player, {brickX - 22, 264, 44, 48});
+        },
+        "a slime on the brick");
     player.jump();
     player.waitUntilLanded();
 }

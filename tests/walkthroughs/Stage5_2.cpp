@@ -41,12 +41,14 @@ engine::Rect nextPipe(Driver& player) {
 }  // namespace
 
 void takeTheWingsFacingRight(Driver& player) {
-    player.holdUntil(Pad::Right, [&] { return hasWings(player); }, "the wings");
+    player.holdUntil(
+        Pad::Right, [&] { return hasWings(player); }, "the wings");
 }
 
 void takeTheWingsFacingLeft(Driver& player) {
     player.jumpTo(276);
-    player.holdUntil(Pad::Left, [&] { return hasWings(player); }, "the wings");
+    player.holdUntil(
+        Pad::Left, [&] { return hasWings(player); }, "the wings");
 }
 
 void flyToPoints(Driver& player, int points) {

@@ -16,7 +16,8 @@ void goFromTheDoorToTheTank(Driver& player) {
 
 void dodgeTheFish(Driver& player) {
     player.waitUntilLanded();
-    player.holdUntil(Pad::Right, [&] { return player.heroFeet() < 478; }, "the edge of the shaft");
+    player.holdUntil(
+        Pad::Right, [&] { return player.heroFeet() < 478; }, "the edge of the shaft");
     player.stopAt(160);
     player.wait(1.5f);
     player.stopAt(260);

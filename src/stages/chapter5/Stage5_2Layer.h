@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Stage 5-2: a pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the left.
+/// Stage 5-2: a pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the
+/// left.
 class Stage5_2Layer : public PlatformStageLayer {
 public:
     Stage5_2Layer();

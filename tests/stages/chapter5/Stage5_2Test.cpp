@@ -122,6 +122,22 @@ TEST_F(Stage5_2, TheCloudLetsAHeroWithoutWingsPass) {
     EXPECT_FALSE(player.seesPicture("Cloud_0_bad.png"));
 }
 
+TEST_F(Stage5_2, TheBrickOverThePitIsNoSteppingStone) {
+    begin();
+    player.stopAt(-172);
+    player.hold(Pad::Action);
+    player.holdUntil(
+        Pad::Left, [this] { return player.heard("Audio_gold.mp3"); }, "the knock");
+    player.release(Pad::Action);
+    player.landAt(-150);
+    player.jump();
+    player.riseTo(270);
+    player.runTo(-210);
+    player.stop();
+    player.waitForFail();
+    EXPECT_TRUE(player.heard("Audio_brick_broken.mp3"));
+}
+
 TEST_F(Stage5_2, ThereIsNoTurningBackFromTheFirstPipe) {
     begin();
     player.jumpTo(276);
