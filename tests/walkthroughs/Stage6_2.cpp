@@ -47,7 +47,8 @@ void outwitTheSlimes(Driver& player) {
 
 void crossTheLedge(Driver& player) {
     player.jumpTo(1220);
-    player.stopAt(1600);
+    player.runTo(1320);
+    player.jumpTo(1540);  // over the switch
 }
 
 void runUnderTheHill(Driver& player) {

@@ -18,6 +18,7 @@ void reachTheFarBank(Driver& player) {
     openFirstDoor(player);
     openSecondDoor(player);
     passThirdDoor(player);
+    boardTheMissile(player);
     rideTheMissileTo(player, 1670);
     jumpOverTheSlime(player);
 }
@@ -51,10 +52,15 @@ void passThirdDoor(Driver& player) {
     player.jumpTo(1130);
 }
 
-void rideTheMissileTo(Driver& player, float x) {
-    player.runTo(1166);
+void boardTheMissile(Driver& player) {
+    player.holdUntil(
+        Pad::Right, [&] { return player.heroX() > std::max(1166.0f, missileOf(player).x - 45); },
+        "the hero to catch up with the missile");
     player.jumpTo(missileOf(player).middle().x + 90);
-    // It does not carry him along: he has to keep up with it.
+}
+
+// It does not carry him along: he has to keep up with it.
+void rideTheMissileTo(Driver& player, float x) {
     player.surviveUntil(
         [&] {
             const engine::Rect missile = missileOf(player);
@@ -65,7 +71,7 @@ void rideTheMissileTo(Driver& player, float x) {
             }
             return missile.maxX() > x;
         },
-        "the missile to cross the chasm");
+        "the ride to end");
 }
 
 void jumpOverTheSlime(Driver& player) {

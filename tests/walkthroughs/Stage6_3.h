@@ -12,7 +12,8 @@ namespace stage6_3 {
 void openFirstDoor(Driver& player);
 void openSecondDoor(Driver& player);
 void passThirdDoor(Driver& player);
-/// Ends on the missile, when its nose has reached x.
+void boardTheMissile(Driver& player);
+/// Until its nose has reached x.
 void rideTheMissileTo(Driver& player, float x);
 void jumpOverTheSlime(Driver& player);
 void letTheMissilePass(Driver& player);
