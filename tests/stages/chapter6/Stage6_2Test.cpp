@@ -48,6 +48,12 @@ TEST_F(Stage6_2, TrapsSpring) {
         walkPastThePipes(player);
         player.jump();
     };
+    const auto knockBrick = [this] {
+        player.stopAt(60);
+        player.waitUntilLanded();
+        player.stopAt(336);
+        player.jump();
+    };
     const auto jumpAtPit = [this](float takeOff) {
         return [this, takeOff] {
             player.stopAt(60);
@@ -88,36 +94,33 @@ TEST_F(Stage6_2, TrapsSpring) {
         player.stopAt(1600);
         const engine::Node& hill = player.findPicture("HillMonster.png");
         player.surviveUntil([&] { return hill.getBoundingBox().x < 1660; }, "the hill to come close");
+        player.hold(Pad::Right);
         player.jump();
     };
     expectTrapsToKill(player, {6, 2},
                       {{"walking over the pipes", walkOverPipes, "Fish_1.png"},
                        {"climbing the last pipe", climbLastPipe, "Fish_1.png"},
+                       {"knocking the question brick", knockBrick, "Fish_1.png"},
                        {"jumping from the pit's edge", jumpAtPit(594), A_FALL},
                        {"jumping from before the hidden brick", jumpAtPit(546), A_FALL},
                        {"lingering on the brick", lingerOnBrick, A_FALL},
                        {"staying on the tree", stayOnTree, "Slime_1.png"},
                        {"taking to the tree late", takeRefugeLate, "Slime_1.png"},
                        {"jumping at the hill", jumpOverHill, "UnknownBrickOver.png"},
-                       {"jumping too close to the hill", jumpOverWalkingHill, "HillMonster_jump.png"}});
+                       {"jumping over the walking hill", jumpOverWalkingHill, "HillMonster_jump.png"}});
 }
 
-TEST_F(Stage6_2, FishStormSparesAHeroOnTheGroundAndDoesNotPileUp) {
+TEST_F(Stage6_2, EndlessFishSpareAHeroOnTheGroundAndDoNotPileUp) {
     player.openStage(6, 2);
     player.waitForTransition();
-    for (const float pipeEdge : {186.0f, 282.0f}) {
+    for (const float pipeEdge : {186.0f, 282.0f, 377.0f}) {
         player.stopAt(pipeEdge);
         player.wait(2);
     }
-    player.stopAt(336);
-    player.jump();
-    player.runTo(60);
-    player.stop();
-    player.waitUntilLanded();
-    player.stopAt(312);
+    walkPastThePipes(player);
     player.wait(20);
     EXPECT_FALSE(player.isDead());
-    EXPECT_NEAR(player.findPictures("Fish_1.png").size() + player.findPictures("Fish_2.png").size(), 55, 5);
+    EXPECT_NEAR(player.findPictures("Fish_1.png").size() + player.findPictures("Fish_2.png").size(), 11, 1);
 }
 
 TEST_F(Stage6_2, EveryTouchOfTheSwitchSwapsTheButtonsUntilARestart) {

@@ -48,7 +48,8 @@ TEST_F(Stage8_2, TrapsSpring) {
     const auto runRight = [this] { player.hold(Pad::Right); };
     const auto meetSlime = [this] {
         player.runTo(600);
-        player.jumpTo(790);
+        player.jump();
+        player.runTo(760);
     };
     const auto walkIntoSign = [this] {
         landOnTheRim(player);
