@@ -35,7 +35,9 @@ void crossThePit(Driver& player) {
 
 void outwitTheSlimes(Driver& player) {
     const std::vector<engine::Node*> slimes = player.findPictures("Slime_2.png");
-    const auto leaderIs = [&](auto test) { return [&, test] { return test(slimes.front()->getBoundingBox()); }; };
+    const auto leaderIs = [&](auto test) {
+        return [&, test] { return test(slimes.front()->getBoundingBox()); };
+    };
     player.jumpTo(916);  // onto the tree
     player.stopAt(800);
     player.surviveUntil(leaderIs([](engine::Rect box) { return box.y > 200; }), "the slimes to jump");

@@ -49,11 +49,13 @@ void climbTheWall(Driver& player) {
 
 void takeTheQuestionMark(Driver& player) {
     const engine::Node& slime = player.findPicture("Slime_2.png");
-    player.holdUntil(Pad::Right, [&] { return slime.getPositionX() > 1526; }, "the slime to reach the edge");
+    player.holdUntil(
+        Pad::Right, [&] { return slime.getPositionX() > 1526; }, "the slime to reach the edge");
     player.jumpTo(player.heroX() + 150);
     player.stopAt(1532);
     player.jumpTo(slime.getPositionX());
-    player.holdUntil(Pad::Right, [&] { return !player.seesPicture("QuestionMark.png"); }, "the question mark");
+    player.holdUntil(
+        Pad::Right, [&] { return !player.seesPicture("QuestionMark.png"); }, "the question mark");
 }
 
 void climbBack(Driver& player) {

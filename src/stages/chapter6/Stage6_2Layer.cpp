@@ -29,7 +29,8 @@ Stage6_2Layer::Stage6_2Layer() : PlatformStageLayer("TMX_6_2.tmx", {120, 216}) {
 
 void Stage6_2Layer::initStageWithPhysics() {
     addGreetingBoard(
-        *this, {.textKey = "STAGE6_2_HELLO", .leftTop = {96, 420}, .emoji = "HelloBoard_emoji_cute.png", .z = -5});
+        *this,
+        {.textKey = "STAGE6_2_HELLO", .leftTop = {96, 420}, .emoji = "HelloBoard_emoji_cute.png", .z = -5});
     addPipes();
     addFishTriggers();
     addFishStormBrick();
@@ -54,7 +55,8 @@ void Stage6_2Layer::addPipes() {
     for (int pipe = 0; pipe < PIPE_COUNT; ++pipe) {
         const auto column = static_cast<float>(4 + 4 * pipe);
         addScenery("Pipe.png", leftTop(column * TILE, 192), 4);
-        top = addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(column, 7.6f, 4, 0.35f)), 4);
+        top = addChild(
+            SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(column, 7.6f, 4, 0.35f)), 4);
         top->setSensor(false);
         top->playerPreSolveFunc = [this](b2Contact* contact, b2Vec2 normal) {
             if (normal.y > 0 || getPlayer()->getMinY() < 187) {
@@ -151,8 +153,8 @@ void Stage6_2Layer::addTree() {
 void Stage6_2Layer::addSlimeRow() {
     for (int step = 0; step < SLIME_COUNT; ++step) {
         const float offset = 48 * static_cast<float>(step);
-        GameObject* slime =
-            addProp("Slime_2.png", middleBottom(1008 + offset, 120 + offset), dynamicSolid.frictionless(), 30);
+        GameObject* slime = addProp("Slime_2.png", middleBottom(1008 + offset, 120 + offset),
+                                    dynamicSolid.frictionless(), 30);
         makeDeadlySlime(*this, slime);
         // Or on the way down the stairs it would hang by its corner on the one in front.
         slime->preSolveFunc = [this](Sprite* other, b2Contact* contact, b2Vec2) {
@@ -162,8 +164,8 @@ void Stage6_2Layer::addSlimeRow() {
         };
         slimeRow_.push_back(slime);
     }
-    addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(38, 5, 1, 20)), 30)->triggerFunc =
-        [this] { moveSlimes(); };
+    addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(38, 5, 1, 20)), 30)
+        ->triggerFunc = [this] { moveSlimes(); };
 }
 
 void Stage6_2Layer::moveSlimes() {
@@ -227,7 +229,8 @@ void Stage6_2Layer::wakeHill() {
         hill_->nodeFollowsBody = true;
         hill_->setSpeed(-5, 0);
         hill_->setLocalZOrder(11);
-        hillFace_->runAction(repeatForever(animate({"HillMonster_walk_1.png", "HillMonster_walk_2.png"}, 0.2f)));
+        hillFace_->runAction(
+            repeatForever(animate({"HillMonster_walk_1.png", "HillMonster_walk_2.png"}, 0.2f)));
     };
     makeHillDialog();
     snore_->setVisible(false);

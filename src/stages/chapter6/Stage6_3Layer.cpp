@@ -38,8 +38,10 @@ void Stage6_3Layer::initStageWithPhysics() {
     addUnlockedDoor();
     addBridge();
     addBridgeKeeper();
-    shrine_.build(
-        {.base = leftBottom(1920, FLOOR_Y), .standX = 1872, .artifact = 2, .message = "STAGE6_3_ARTIFECT_2_GET"});
+    shrine_.build({.base = leftBottom(1920, FLOOR_Y),
+                   .standX = 1872,
+                   .artifact = 2,
+                   .message = "STAGE6_3_ARTIFECT_2_GET"});
 }
 
 void Stage6_3Layer::initAfterTransition() {
@@ -182,7 +184,8 @@ void Stage6_3Layer::missileHitHero(GameObject& missile, b2Vec2 normal) {
 // It breaks under a passenger. Without one it dawdles, to arrive when he is busy at the shrine.
 void Stage6_3Layer::missileReachedFarBank(GameObject& missile) {
     const Player* hero = getPlayer();
-    const bool isAbreast = hero->getPositionX() >= missile.getMinX() && hero->getPositionX() <= missile.getMaxX();
+    const bool isAbreast =
+        hero->getPositionX() >= missile.getMinX() && hero->getPositionX() <= missile.getMaxX();
     if (isAbreast && !hero->getObjectOnFoot().empty()) {
         broken(&missile);
         return;

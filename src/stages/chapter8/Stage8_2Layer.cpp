@@ -43,11 +43,12 @@ void Stage8_2Layer::initListener() {
 void Stage8_2Layer::initStageWithPhysics() {
     getDPadLayer()->getBtnDir1()->setPositionX(-1000);
     makeStoppingStageSpark(*this, leftBottom(120, 144));
-    addGreetingBoard(*this,
-                     {.textKey = "STAGE8_2_HELLO", .leftTop = {528, 408}, .emoji = "HelloBoard_emoji_cute.png"});
+    addGreetingBoard(
+        *this, {.textKey = "STAGE8_2_HELLO", .leftTop = {528, 408}, .emoji = "HelloBoard_emoji_cute.png"});
     addBottomlessPipe();
     addScenery("Cloud_0.png", leftBottom(744, 360), 10);
-    addHiddenSaws({tiles(27, 6, 2, 0.2f)}, [this](const Sprite* who) { return who == slime1_ || who == slime2_; });
+    addHiddenSaws({tiles(27, 6, 2, 0.2f)},
+                  [this](const Sprite* who) { return who == slime1_ || who == slime2_; });
     addSign();
     addCopySlime();
     addHiddenSaws({tiles(70, 14, 4, 0.2f), 3}, [this](const Sprite* who) { return who == slimeSync_; });
@@ -76,9 +77,10 @@ void Stage8_2Layer::addBottomlessPipe() {
     }
 }
 
-void Stage8_2Layer::addHiddenSaws(const SawRow& row, std::function<bool(const Sprite*)> killsSlime) {
-    onEnter(row.area, {})->beginContactFunc = [this, saws = addRedSaws(row), killsSlime = std::move(killsSlime)](
-                                                  Sprite* other, b2Contact*, b2Vec2) {
+void Stage8_2Layer::addHiddenSaws(const SawRow& row, const std::function<bool(const Sprite*)>& killsSlime) {
+    Node* saws = addRedSaws(row);
+    SensorObject* blades = onEnter(row.area, {});
+    blades->beginContactFunc = [this, saws, killsSlime](Sprite* other, b2Contact*, b2Vec2) {
         if (other == getPlayer()) {
             saws->setVisible(true);
             stingHero();

@@ -23,7 +23,7 @@ private:
     };
 
     void addBottomlessPipe();
-    void addHiddenSaws(const SawRow& row, std::function<bool(const Sprite*)> killsSlime = {});
+    void addHiddenSaws(const SawRow& row, const std::function<bool(const Sprite*)>& killsSlime = {});
     Node* addRedSaws(const SawRow& row);
     void stingHero();
     void addSign();

@@ -52,9 +52,7 @@ TEST_F(Stage6_3, TrapsSpring) {
         player.wait(1.5f);
         player.stopAt(1080);
     };
-    const auto walkOverBridge = [this] {
-        walkOverBridgeTo(1500);
-    };
+    const auto walkOverBridge = [this] { walkOverBridgeTo(1500); };
     const auto jumpOffFallingBridge = [this] {
         walkOverBridgeTo(1590);
         player.jump();
