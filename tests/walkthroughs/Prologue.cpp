@@ -1,5 +1,6 @@
 #include "walkthroughs/Prologue.h"
 
+#include "frontend/StartupScene.h"
 #include "stages/chapter1/Stage1_2Layer.h"
 #include "stages/chapter1/Stage1_3Layer.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 void turnPage(Driver& player) {
     player.tapPicture("WhitePromptGoOn_1.png");
-}
-
-void waitForEndOfPrologue(Driver& player) {
-    player.waitUntil([&] { return !player.isIn<game::Stage1_3Scene>(); }, "the title screen");
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void playStage1_3(Driver& player) {
     turnPage(player);
     player.waitForTextOf("STAGE1_3_SENTENCE_2");
     turnPage(player);
-    waitForEndOfPrologue(player);
+    player.waitForScene<game::StartupScene>();
 }
 
 void playStage1_3ToGoodEnding(Driver& player) {
@@ -56,7 +53,7 @@ void playStage1_3ToGoodEnding(Driver& player) {
     player.goOn();
     player.waitForTextOf("STAGE1_3_HAPPY_END_DESC");
     player.tapPicture("PromptGoOn_1.png");
-    waitForEndOfPrologue(player);
+    player.waitForScene<game::StartupScene>();
 }
 
 }  // namespace support

@@ -71,7 +71,8 @@ void DuelLayer::addHero() {
 }
 
 void DuelLayer::addMonster() {
-    hillRight_ = addScenery("Stage1_hill_right.png", rightBottom(visibleSize().width + PAN_DISTANCE, 0), Z_HILLS);
+    hillRight_ =
+        addScenery("Stage1_hill_right.png", rightBottom(visibleSize().width + PAN_DISTANCE, 0), Z_HILLS);
     monster_ = addTo(hillRight_, GameObject::create("Monster_shit_back.png"), leftBottom(52, 115), 1);
     SpriteUtil::makePartOfSprite("Monster_shit_body.png", monster_, MonsterPart::Body);
     monsterHead_ = SpriteUtil::makePartOfSprite("Monster_shit_head.png", monster_, MonsterPart::Head);
@@ -98,6 +99,9 @@ void DuelLayer::runRightHill() {
 void DuelLayer::runLeftAndRightHill() {
     place(hillLeft_, rightBottom(HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
     place(hillRight_, leftBottom(visibleSize().width - HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
+    GameObject* valley = addScenery("Stage1_valley.png", middleBottom(screenCenter().x, 0));
+    valley->setOpacity(0);
+    valley->runAction(fadeIn(1.5f));
     createTalkBoxes();
     beginTalk();
 }
@@ -145,7 +149,8 @@ void DuelLayer::monsterHurt(const std::string& damage, float hold, float bannerT
 }
 
 void DuelLayer::showOverHero(const std::string& text, float hold, float fadeTime, const ActionPtr& then) {
-    showDamageFigure(this, hero_, {.text = text, .hold = hold, .fadeTime = fadeTime, .gap = 30, .z = 1}, then);
+    showDamageFigure(this, hero_, {.text = text, .hold = hold, .fadeTime = fadeTime, .gap = 30, .z = 1},
+                     then);
 }
 
 void DuelLayer::monsterAttack() {

@@ -45,7 +45,8 @@ protected:
     Vec2 heroBubbleCorner() const;
 
     /// `then` runs when the figure has faded.
-    void monsterHurt(const std::string& damage, float hold, float bannerTime, const ActionPtr& then = delay(0));
+    void monsterHurt(const std::string& damage, float hold, float bannerTime,
+                     const ActionPtr& then = delay(0));
     void showOverHero(const std::string& text, float hold, float fadeTime, const ActionPtr& then = delay(0));
     /// Ends in gotoFail.
     void monsterAttack();

@@ -75,8 +75,9 @@ void FairDuelLayer::showSentence1() {
 }
 
 void FairDuelLayer::showSentence2() {
-    blackLayer_->type({.key = keyOf("SENTENCE_2"), .where = middleTop(screenCenter().x, screenCenter().y - 5)},
-                      [this] { showPercentage(); });
+    blackLayer_->type(
+        {.key = keyOf("SENTENCE_2"), .where = middleTop(screenCenter().x, screenCenter().y - 5)},
+        [this] { showPercentage(); });
 }
 
 void FairDuelLayer::showPercentage() {

@@ -11,8 +11,8 @@ struct FairDuelSpec {
     float restAfterLoading = 1;
 };
 
-/// A duel by the rules: the hero attacks or defends, and dies of either. That is no failure of the player's, so
-/// instead of the overlay there is an epilogue, which loads the next hero.
+/// A duel by the rules: the hero attacks or defends, and dies of either. That is no failure of the player's,
+/// so instead of the overlay there is an epilogue, which loads the next hero.
 class FairDuelLayer : public DuelLayer {
 public:
     explicit FairDuelLayer(const FairDuelSpec& spec)

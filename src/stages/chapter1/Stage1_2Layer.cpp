@@ -11,7 +11,8 @@ constexpr Vec2 SIDESTEP{30, 0};
 }  // namespace
 
 Stage1_2Layer::Stage1_2Layer()
-    : FairDuelLayer({.duel = {.keyPrefix = "STAGE1_2_", .numeral = "Stage1_II.png"}, .restAfterLoading = 1.2f}) {}
+    : FairDuelLayer(
+          {.duel = {.keyPrefix = "STAGE1_2_", .numeral = "Stage1_II.png"}, .restAfterLoading = 1.2f}) {}
 
 void Stage1_2Layer::monsterRages() {
     FairDuelLayer::monsterRages();

@@ -112,7 +112,8 @@ void Stage1_3Layer::listenForSearch() {
     const auto canDrawGun = [this] { return surrenderDialogShown_ && !heroGun_; };
     hero_->listenToTouches(
         {.swallows = true,
-         .began = [=, this](const Touch& touch) { return canDrawGun() && heroBounds().contains(touch.location); },
+         .began =
+             [=, this](const Touch& touch) { return canDrawGun() && heroBounds().contains(touch.location); },
          .ended =
              [=, this](const Touch&) {
                  // Another finger may have answered in the meantime.
@@ -176,7 +177,8 @@ void Stage1_3Layer::gotoSuccess() {
 }
 
 void Stage1_3Layer::showSentence1() {
-    blackLayer_->type({.key = "STAGE1_3_SENTENCE_1"}, [this] { blackLayer_->waitForTap([this] { gotoToARu(); }); });
+    blackLayer_->type({.key = "STAGE1_3_SENTENCE_1"},
+                      [this] { blackLayer_->waitForTap([this] { gotoToARu(); }); });
 }
 
 void Stage1_3Layer::gotoToARu() {
@@ -188,7 +190,8 @@ void Stage1_3Layer::gotoToARu() {
 void Stage1_3Layer::gotoToARuInner() {
     playSound("Audio_hody_strike.mp3");
     const Vec2 drift{-40, 20};
-    auto* poster = addTo(blackLayer_, create<Sprite>("Stage1_toaru.png"), centered(screenCenter() - drift), 1);
+    auto* poster =
+        addTo(blackLayer_, create<Sprite>("Stage1_toaru.png"), centered(screenCenter() - drift), 1);
     poster->setScale(1.1f);
     poster->runAction(sequence(spawn(moveBy(3, drift), scaleTo(3, 1)),  //
                                fadeOut(0.3f),                           //
@@ -202,14 +205,16 @@ void Stage1_3Layer::addLaser(const Placement& start, float direction) {
     laser->setScaleX(direction);
     addTo(blackLayer_, laser, start, 1);
     laser->runAction(repeatForever(animate({"Stage1_toaru_lazer_1.png", "Stage1_toaru_lazer_2.png"}, 0.2f)));
-    laser->runAction(moveBy(0.7f, {direction * (visibleSize().width + laser->getBoundingBox().width + 10), 0}));
+    laser->runAction(
+        moveBy(0.7f, {direction * (visibleSize().width + laser->getBoundingBox().width + 10), 0}));
 }
 
 void Stage1_3Layer::showSentence2() {
     whiteLayer_ = addChild(create<StoryPage>(WHITE), Z_PAGE + 1);
     whiteLayer_->setOpacity(0);
     whiteLayer_->runAction(fadeIn(1));
-    whiteLayer_->type({.key = "STAGE1_3_SENTENCE_2"}, [this] { whiteLayer_->waitForTap([this] { leave(); }); });
+    whiteLayer_->type({.key = "STAGE1_3_SENTENCE_2"},
+                      [this] { whiteLayer_->waitForTap([this] { leave(); }); });
 }
 
 void Stage1_3Layer::leave() {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The third duel. The monster invites the hero to surrender, and both answers are no; but whoever touches the
-/// hero meanwhile finds a gun on him. Only a player who has seen the bad ending gets to answer yes.
+/// The third duel. The monster invites the hero to surrender, and both answers are no; but whoever touches
+/// the hero meanwhile finds a gun on him. Only a player who has seen the bad ending gets to answer yes.
 class Stage1_3Layer : public DuelLayer {
 public:
     Stage1_3Layer() : DuelLayer({.keyPrefix = "STAGE1_3_", .numeral = "Stage1_III.png"}) {}

@@ -51,7 +51,7 @@ void Stage2_1Layer::showNameDialog() {
 }
 
 void Stage2_1Layer::showMoneyLabel() {
-    moneyBtn_ = HangingButton::create({.title = A_THOUSAND, .width = 145, .clickSound = ""},
+    moneyBtn_ = HangingButton::create({.title = A_THOUSAND, .width = 180, .clickSound = ""},
                                       [this] { flipSeparator(); });
     addTo(this, moneyBtn_, middleTop(screenCenter().x, visibleSize().height + 1), 2);
 }
@@ -100,11 +100,6 @@ void Stage2_1Layer::showMoneyNotEnough(Side side) {
 
 void Stage2_1Layer::showMessage(const std::string& text, Side side) {
     auto* message = addTo(this, MyLabelTTF::create(text, {.size = 24, .color = RED}), besideMoney(side, 12));
-    // On the narrowest screens the receipt would run under the hint button.
-    const MyButton* hintButton = getParentScene()->getOptionLayer()->getPromptBtn();
-    if (message->getMaxX() > hintButton->getMinX()) {
-        message->setPositionY(hintButton->getMinY() - message->myGetHeight());
-    }
     message->runAction(spawn(fadeOut(1.5f), moveBy(1.5f, {0, 10})));
 }
 
@@ -117,9 +112,10 @@ Placement Stage2_1Layer::besideMoney(Side side, float gap) const {
 void Stage2_1Layer::beginWhiteAnima() {
     whiteLayer_ = addChild(create<StoryPage>(WHITE), 100);
     MiscUtil::applyOverrideTouchBelow(whiteLayer_);
-    whiteLayer_->type(
-        {.key = "STAGE2_1_OVER_1", .where = centered(screenCenter() + Vec2{0, 30}), .interval = TYPING_INTERVAL},
-        [this] { showPercentage(); });
+    whiteLayer_->type({.key = "STAGE2_1_OVER_1",
+                       .where = centered(screenCenter() + Vec2{0, 30}),
+                       .interval = TYPING_INTERVAL},
+                      [this] { showPercentage(); });
 }
 
 void Stage2_1Layer::showPercentage() {
@@ -127,9 +123,10 @@ void Stage2_1Layer::showPercentage() {
 }
 
 void Stage2_1Layer::showSentenceCharactorOK() {
-    whiteLayer_->type(
-        {.key = "STAGE2_1_OVER_2", .where = centered(screenCenter() + Vec2{0, -30}), .interval = TYPING_INTERVAL},
-        [this] { delayRun(1.5f, [this] { gotoNext(); }); });
+    whiteLayer_->type({.key = "STAGE2_1_OVER_2",
+                       .where = centered(screenCenter() + Vec2{0, -30}),
+                       .interval = TYPING_INTERVAL},
+                      [this] { delayRun(1.5f, [this] { gotoNext(); }); });
 }
 
 void Stage2_1Scene::showWinLayer() {

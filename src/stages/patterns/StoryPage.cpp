@@ -24,13 +24,15 @@ void StoryPage::type(const Sentence& sentence, Callback<> typed) {
 
 void StoryPage::showPercentage(Vec2 position, float rest, Callback<> then) {
     auto* label = addTo(this, MyLabelTTF::create("", {.size = FONT_SIZE, .color = ink_}), centered(position));
-    const auto addTen = [label, percent = 0]() mutable { label->setString(formatText("%d%%", percent += 10)); };
+    const auto addTen = [label, percent = 0]() mutable {
+        label->setString(formatText("%d%%", percent += 10));
+    };
     runAction(sequence(repeat(sequence(delay(0.15f), call(addTen)), 10), delay(rest), call(std::move(then))));
 }
 
 void StoryPage::waitForTap(Callback<> tapped) {
-    addTo(this, create<GoOnMarker>(std::move(tapped), "WhitePromptGoOn"), centered(visibleSize().width - 42, 35),
-          1);
+    addTo(this, create<GoOnMarker>(std::move(tapped), "WhitePromptGoOn"),
+          centered(visibleSize().width - 42, 35), 1);
 }
 
 void StoryPage::wipe() {

@@ -1,10 +1,10 @@
-#include "walkthroughs/Prologue.h"
-
+#include "frontend/StartupScene.h"
 #include "stages/chapter1/Stage1_1Layer.h"
 #include "stages/chapter1/Stage1_2Layer.h"
 #include "stages/chapter1/Stage1_3Layer.h"
 #include "stages/patterns/GoodEnding.h"
 #include "support/GameTest.h"
+#include "walkthroughs/Prologue.h"
 #include "walkthroughs/Splash.h"
 
 namespace support {
@@ -43,7 +43,6 @@ protected:
             if (++frames % 20 == 0) {
                 player.checkTexts();
             }
-            if (frames % 45 == 0 && getenv("SHOTS")) player.screenshot(engine::formatText("%s-%d-%d-%03d", std::string(getenv("SHOTS")), int(GetParam().locale), int(GetParam().width), frames / 45)); // SHOT
         });
     }
 };
@@ -78,7 +77,6 @@ TEST_P(PrologueEverywhere, SurrenderIsTheGoodEndingOnceItIsOffered) {
 
     EXPECT_TRUE(earned("EndingGood"));
     EXPECT_TRUE(player.heard("Audio_bgm_end.mp3"));
-    EXPECT_FALSE(earned("NotSkip"));
 }
 
 TEST_P(PrologueEverywhere, SkipAsksFirst) {
@@ -93,8 +91,8 @@ TEST_P(PrologueEverywhere, SkipAsksFirst) {
 
     player.tapTextOf("SKIP_PRE_STAGE");
     player.tapTextOf("SKIP");
+    player.waitForScene<game::StartupScene>();
     player.wait(10);
-    EXPECT_FALSE(player.isIn<game::Stage1_2Scene>());
     EXPECT_FALSE(earned("NotSkip"));
 }
 

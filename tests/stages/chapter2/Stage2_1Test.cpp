@@ -1,7 +1,6 @@
-#include "walkthroughs/Stage2_1.h"
-
 #include "stages/chapter2/Stage2_1Layer.h"
 #include "support/GameTest.h"
+#include "walkthroughs/Stage2_1.h"
 
 namespace support {
 namespace {
@@ -19,17 +18,14 @@ TEST_F(Stage2_1, CheapestNameIsAffordableOnceTheDotIsAComma) {
         player.openStage(2, 1);
         orderCheapestName(player);
         player.checkTexts();
-        player.screenshot(engine::formatText("shop-%d-%d-a", int(locale), int(width))); // SHOT
         player.restart();
         playStage2_1(player);
-        player.screenshot(engine::formatText("shop-%d-%d-b", int(locale), int(width))); // SHOT
         EXPECT_TRUE(earned("GoodTaste"));
         EXPECT_EQ(player.progress(), std::pair(2, 2));
 
         player.goToNext();
         player.waitForTextOf("STAGE2_1_OVER_2");
         player.checkTexts();
-        player.screenshot(engine::formatText("shop-%d-%d-c", int(locale), int(width))); // SHOT
         EXPECT_TRUE(player.seesText("100%"));
         EXPECT_FALSE(player.seesTextOf("RROMPT"));
         player.waitUntil([&] { return !player.isIn<game::Stage2_1Scene>(); }, "the next stage", 2);
@@ -73,20 +69,17 @@ TEST_F(Stage2_1, HelpGrowsWithTheFailures) {
         bool tip;
         bool fingerAfterRestart;
     };
-    player.device().width = 640; // SHOT
     player.openStage(2, 1);
     for (const Failure expected : {Failure{false, false}, {true, false}, {true, true}, {true, false}}) {
         orderCheapestName(player);
-        player.screenshot("shop-tip"); // SHOT
         EXPECT_EQ(player.seesPicture("Stage2_tip.png"), expected.tip);
         player.restart();
         EXPECT_EQ(player.seesPicture("Finger.png"), expected.fingerAfterRestart);
+        player.wait(2);
     }
     player.openHints();
     EXPECT_EQ(player.slapForHints(), 5);
     player.waitForPicture("PromptImage_2_1.png");
-    player.wait(2); player.screenshot("shop-hint"); // SHOT
-    player.closeHints(); player.wait(1); player.tapText("$ 1,000.000"); orderCheapestName(player); player.screenshot("shop-paid"); // SHOT
 }
 
 }  // namespace
