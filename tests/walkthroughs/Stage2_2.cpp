@@ -29,6 +29,7 @@ void talkUntilKnightsDuel(Driver& player) {
 
 void lureKnightOntoArch(Driver& player) {
     player.tapTextOf("ITEM_ESCAPE");
+    player.waitUntil([&] { return player.pad().isEnabled(); }, "the chase to begin");
     baitBar(player, 752);
     player.jumpTo(570);
     player.goOnAfter("STAGE2_2_DC_DEAD");

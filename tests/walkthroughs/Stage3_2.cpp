@@ -30,8 +30,8 @@ void boardFerryPlatform(Driver& player) {
 }
 
 void rideFerryPlatform(Driver& player) {
-    player.runTo(1600);
-    player.jumpTo(1790);
+    player.runTo(1545);
+    player.jumpTo(1760);
     player.stopAt(1840);
 }
 

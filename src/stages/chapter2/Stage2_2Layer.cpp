@@ -203,7 +203,8 @@ void Stage2_2Layer::npcFall() {
     playSound("Audio_npc_lady_die.mp3");
     lady_->runAction(animate({"NPC_lady_fall_1.png", "NPC_lady_fall_2.png"}, 1));
 
-    TalkBox* box = ladyTalk_.say({"STAGE2_2_NPC_3", "Emoji_lady_2.png", 250, HAlign::Center}, Step::LastWords);
+    TalkBox* box =
+        ladyTalk_.say({"STAGE2_2_NPC_3", "Emoji_lady_2.png", 250, HAlign::Center}, Step::LastWords);
     box->goOnEnabled = false;
     box->typeFinishedFunc = [this, box] {
         delayRun(1, [this, box] {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The village. A knight kills the lady who gives directions and forces a duel that cannot be won. The hero has
-/// to run, and leave him to the arch at the village's gate.
+/// The village. A knight kills the lady who gives directions and forces a duel that cannot be won. The hero
+/// has to run, and leave him to the arch at the village's gate.
 ///
 /// Stage2_2Layer.cpp has the scenery, the arch and the talk; Stage2_2LayerKnight.cpp the duel and the chase.
 class Stage2_2Layer : public PlatformStageLayer {

@@ -106,9 +106,11 @@ void Stage3_1Layer::addFlag() {
 void Stage3_1Layer::addCheeringCivilians() {
     for (int index = 0; index < 9; ++index) {
         const float x = 739.2f + 60 * static_cast<float>(index);
-        GameObject* civilian = addObject("Civilian_idle.png", leftBottom(x, GROUND_Y), staticSensor, Z_GROUND);
+        GameObject* civilian =
+            addObject("Civilian_idle.png", leftBottom(x, GROUND_Y), staticSensor, Z_GROUND);
         civilian->setUpdateFunc([this, civilian] {
-            if (getPlayer()->getMaxX() > civilian->getMinX() - 72 && !std::exchange(civilian->triggered, true)) {
+            if (getPlayer()->getMaxX() > civilian->getMinX() - 72 &&
+                !std::exchange(civilian->triggered, true)) {
                 kneel(civilian);
             }
         });

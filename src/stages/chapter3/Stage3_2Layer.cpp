@@ -173,8 +173,8 @@ void Stage3_2Layer::openDoor(std::function<void()> opened) {
     doorOpened_ = true;
     offerPad(*this, false);
     getPlayer()->inputLocked = true;
-    castle_->runAction(
-        sequence(showPicture("Castle_2.png"), delay(0.2f), showPicture("Castle_3.png"), call(std::move(opened))));
+    castle_->runAction(sequence(showPicture("Castle_2.png"), delay(0.2f), showPicture("Castle_3.png"),
+                                call(std::move(opened))));
 }
 
 void Stage3_2Layer::walkIntoDoor() {
