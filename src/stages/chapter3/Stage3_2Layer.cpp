@@ -155,18 +155,16 @@ void Stage3_2Layer::addCastle() {
     resources().loadSheet("King.plist");
     onEnter(tiles(83.4f, 5, 1.5f, 2.5f), [this] { walkIntoDoor(); });
     addKillerCloud(*this, {.shape = 1, .corner = {1944, 384}});
-    initTouchDoorListner();
+    listenToTouches({.swallows = true, .began = [this](const Touch& touch) { return touchBegan(touch); }});
 }
 
-void Stage3_2Layer::initTouchDoorListner() {
-    listenToTouches({.swallows = true, .began = [this](const Touch& touch) {
-                         const bool knocks = !doorOpened_ && !getPlayer()->isDead() &&
-                                             DOOR.contains(castle_->convertToNodeSpace(touch.location));
-                         if (knocks) {
-                             knockAtDoor();
-                         }
-                         return knocks;
-                     }});
+bool Stage3_2Layer::touchBegan(const Touch& touch) {
+    const bool knocks =
+        !doorOpened_ && !getPlayer()->isDead() && DOOR.contains(castle_->convertToNodeSpace(touch.location));
+    if (knocks) {
+        knockAtDoor();
+    }
+    return knocks;
 }
 
 void Stage3_2Layer::openDoor(std::function<void()> opened) {
@@ -200,10 +198,11 @@ void Stage3_2Layer::knockAtDoor() {
     openDoor([] {});
     bringHeroToDoor();
     const ActionPtr steps = repeatForever(animate({"King_walk_1.png", "King_walk_2.png"}, 0.2f));
-    makeKingOut(spawn(steps, sequence(moveBy(1, {-96, 0}), call([this] {
-                                          king_->stopAllActions();
-                                          king_->mySetSpriteFrame("King_side_idle.png");
-                                      }))));
+    const auto halt = [this] {
+        king_->stopAllActions();
+        king_->mySetSpriteFrame("King_side_idle.png");
+    };
+    makeKingOut(spawn(steps, sequence(moveBy(1, {-96, 0}), call(halt))));
     delayRun(1.5f, [this] { showFullDialogs(); });
 }
 
@@ -216,10 +215,8 @@ void Stage3_2Layer::bringHeroToDoor() {
     hero->stopAllActions();
     hero->setScaleX(hero->getPositionX() < spot.x ? 1 : -1);
     hero->runAction(hero->getWalkAction());
-    hero->runAction(sequence(moveTo(0.3f, spot), call([hero] {
-                                 hero->facingRight = true;
-                                 hero->idle(true);
-                             })));
+    hero->facingRight = true;
+    hero->runAction(sequence(moveTo(0.3f, spot), call([hero] { hero->idle(true); })));
 }
 
 void Stage3_2Layer::makeKingOut(const ActionPtr& next) {

@@ -27,7 +27,7 @@ private:
     void addFerryPlatform();
 
     void addCastle();
-    void initTouchDoorListner();
+    bool touchBegan(const Touch& touch);
     /// `opened` runs when the door has swung out.
     void openDoor(std::function<void()> opened);
     void walkIntoDoor();
