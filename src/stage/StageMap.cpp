@@ -2,6 +2,16 @@
 
 #include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
+#include "endings/LevelHardLayer.h"
+#include "endings/LevelRichLayer.h"
+#include "endings/LevelSimpleLayer.h"
+#include "endings/StrangePlaceLayer.h"
+#include "frontend/AchievementScene.h"
+#include "frontend/ArtifactStageSelectScene.h"
+#include "frontend/BlueErrorScene.h"
+#include "frontend/MoreCoinScene.h"
+#include "frontend/StageSelectScene.h"
+#include "frontend/StartupScene.h"
 #include "stage/BaseStageScene.h"
 
 namespace game {
@@ -9,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int FIRST_WORLD_MAP_CHAPTER = 5;
-constexpr StageIndex AFTER_PROLOGUE{2, 1};
 
 bool exists(StageIndex index) {
     return DynamicObjectFactory::exists(StageMap::makeStageName(index.chapter, index.stage));
@@ -81,19 +90,29 @@ void StageMap::gotoGoOnStgage() {
 
 // The front end.
 
-void StageMap::gotoStartup(bool /*playEntryEffects*/, bool /*reportNotSkip*/) {}
-
-void StageMap::gotoStageSelect() {}
-
-void StageMap::gotoWorldMap(int chapter, int stage) {
-    gotoStageInner(chapter, stage);
+void StageMap::gotoStartup(bool playEntryEffects, bool reportNotSkip) {
+    open(StartupScene::createWithFX(playEntryEffects, reportNotSkip));
 }
 
-void StageMap::gotoAchievementScene() {}
+void StageMap::gotoStageSelect() {
+    open(create<StageSelectScene>());
+}
 
-void StageMap::gotoMoreCoinWithDialogShow(bool /*showDialog*/) {}
+void StageMap::gotoWorldMap(int chapter, int stage) {
+    open(ArtifactStageSelectScene::createWithStageIndex(chapter, stage));
+}
 
-void StageMap::gotoBlueError() {}
+void StageMap::gotoAchievementScene() {
+    open(create<AchievementScene>());
+}
+
+void StageMap::gotoMoreCoinWithDialogShow(bool showDialog) {
+    Director::get().pushScene(MoreCoinScene::createWithDialogShow(showDialog));
+}
+
+void StageMap::gotoBlueError() {
+    open(create<BlueErrorScene>());
+}
 
 // The endings and what lies beside the main road.
 
@@ -101,12 +120,20 @@ void StageMap::gotoEndStage() {}
 
 void StageMap::gotoEndContentStage() {}
 
-void StageMap::gotoStrangePlaceStage() {}
+void StageMap::gotoStrangePlaceStage() {
+    open(create<StrangePlaceScene>());
+}
 
-void StageMap::gotoSimpleMode() {}
+void StageMap::gotoSimpleMode() {
+    open(create<LevelSimpleScene>());
+}
 
-void StageMap::gotoHardMode() {}
+void StageMap::gotoHardMode() {
+    open(create<LevelHardScene>());
+}
 
-void StageMap::gotoRichMode() {}
+void StageMap::gotoRichMode() {
+    open(create<LevelRichScene>());
+}
 
 }  // namespace game
