@@ -1,0 +1,14 @@
+#pragma once
+
+#include "objects/GameObject.h"
+
+namespace game {
+
+/// The blinking arrow that waits for a tap anywhere. Only the first touch counts, and it is not swallowed.
+class GoOnMarker : public GameObject {
+public:
+    /// `look` names the two pictures, without their "_1.png" and "_2.png".
+    explicit GoOnMarker(Callback<> tapped, const std::string& look = "PromptGoOn");
+};
+
+}  // namespace game
