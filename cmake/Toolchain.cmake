@@ -13,6 +13,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
     # When optimising, GCC 12 raises these falsely inside its own string and variant.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Or ccache would hand back a precompiled header that Clang then refuses as out of date.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)

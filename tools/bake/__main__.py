@@ -10,11 +10,12 @@ import jobs
 import maps
 import music
 import pictures
+import shapes
 import sounds
 import texts
 
 # The slowest first, so that the others fill the gaps.
-KINDS = (music, sounds, pictures, maps, texts, fonts)
+KINDS = (music, sounds, pictures, maps, shapes, texts, fonts)
 
 
 def main():
