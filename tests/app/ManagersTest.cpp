@@ -1,0 +1,183 @@
+#include "app/AchievementManager.h"
+#include "app/BridgeManager.h"
+#include "app/ShareManager.h"
+#include "app/SplashScene.h"
+#include "app/StringUtil.h"
+#include "support/GameTest.h"
+#include "widgets/AchieveBanner.h"
+
+namespace support {
+namespace {
+
+using namespace game;
+
+using Launch = GameTest;
+
+TEST_F(Launch, GrantsCoinsOnceAndCountsEveryLaunch) {
+    player.launch();
+    player.wait(1.55f);
+    EXPECT_TRUE(player.isIn<SplashScene>());
+    EXPECT_EQ(player.stored(Saved::launchCount), 0);
+    player.wait(0.1f);
+    EXPECT_EQ(player.coins(), 100);
+
+    player.store(Saved::coinsEarned, 7);
+    player.launch();
+    player.wait(1.7f);
+    EXPECT_EQ(player.coins(), 7);
+    EXPECT_EQ(player.stored(Saved::launchCount), 2);
+}
+
+TEST_F(Launch, TheBackgroundPausesTheMusic) {
+    player.launch();
+    playMusic("Audio_bgm_duel.mp3");
+    player.goToBackground();
+    EXPECT_EQ(player.music(), "");
+    player.comeToForeground();
+    EXPECT_EQ(player.music(), "Audio_bgm_duel.mp3");
+}
+
+TEST(SceneRegistry, KeepsTheFirstFactoryOfAName) {
+    const auto failing = []() -> Scene* { return nullptr; };
+    EXPECT_TRUE(DynamicObjectFactory::doRegister("TwiceScene", failing));
+    EXPECT_FALSE(DynamicObjectFactory::doRegister("TwiceScene", []() -> Scene* { std::abort(); }));
+    EXPECT_EQ(DynamicObjectFactory::createObject("TwiceScene"), nullptr);
+    EXPECT_FALSE(DynamicObjectFactory::exists("twiceScene"));
+    EXPECT_EQ(DynamicObjectFactory::createObject("twiceScene"), nullptr);
+}
+
+using Audio = GameTest;
+
+TEST_F(Audio, APlayingPieceIsNotRestartedButAStoppedOneIs) {
+    player.launch();
+    playMusic("Audio_bgm_duel.mp3");
+    playMusic("Audio_bgm_duel.mp3");
+    EXPECT_EQ(player.timesHeard("Audio_bgm_duel.mp3"), 1);
+    AudioManager::getSharedInstance().stopBackgroundMusic();
+    playMusic("Audio_bgm_duel.mp3");
+    EXPECT_EQ(player.timesHeard("Audio_bgm_duel.mp3"), 2);
+}
+
+TEST_F(Audio, SwitchedOffItIsSilentAndRemembersTheLastWish) {
+    player.launch();
+    playMusic("Audio_bgm_duel.mp3");
+    AudioManager::getSharedInstance().enableSoundAndMusic(false);
+    playMusic("Audio_bgm_end.mp3");
+    playSound("Audio_jump.mp3");
+    EXPECT_EQ(player.music(), "");
+    EXPECT_FALSE(player.heard("Audio_jump.mp3"));
+    AudioManager::getSharedInstance().enableSoundAndMusic(true);
+    EXPECT_EQ(player.music(), "Audio_bgm_end.mp3");
+}
+
+TEST_F(Audio, TakesNamesOfAnyLengthAndSkipsEmptyOnes) {
+    player.launch();
+    const std::string longName = std::string(200, 'x') + ".mp3";
+    player.platform().storage.files[resources().pathOf(longName)] = "";
+    playMusic(longName);
+    EXPECT_EQ(player.music(), longName);
+    EXPECT_EQ(AudioManager::split("a,,b c,", ","), (std::vector<std::string>{"a", "b c"}));
+}
+
+class Texts : public GameTest {
+protected:
+    void putTable(const std::string& content) { player.platform().storage.files[CHOSEN] = content; }
+
+    static constexpr const char* CHOSEN = "/memory/chosen.plist";
+};
+
+TEST_F(Texts, TheLocalePicksTheTableAndThePictures) {
+    for (const auto& [locale, skip, title] :
+         {std::tuple{Locale::English, "Skip", "Startup_title.png"},
+          std::tuple{Locale::SimplifiedChinese, "跳过", "Startup_title_zh.png"},
+          std::tuple{Locale::TraditionalChinese, "跳過", "Startup_title_zh_tw.png"}}) {
+        player.device().locale = locale;
+        player.launch();
+        EXPECT_EQ(localized("SKIP"), skip);
+        EXPECT_EQ(LocalizeManager::makeResourceFileName("Startup_title.png"), title);
+        EXPECT_EQ(LocalizeManager::makeResourceFileName("Brick.png"), "Brick.png");
+    }
+}
+
+TEST_F(Texts, AChosenTableLastsAndItsPlaceholdersAreHarmless) {
+    putTable(writePlist({{"SKIP", {std::string("%s%n%s %d")}}}));
+    player.launch();
+    LocalizeManager::sharedInstance().i18nFileChossedInMangager(CHOSEN);
+    player.launch();
+    EXPECT_EQ(localized("SKIP", 5), "5%n%s %d");
+    player.expectError("missing text: OK");
+    EXPECT_EQ(localized("OK"), " ");
+}
+
+TEST_F(Texts, AChosenTableThatIsGoneOrDamagedGivesWayToTheBuiltInOne) {
+    player.store(Saved::chosenTextTable, std::string(CHOSEN));
+    player.launch();
+    EXPECT_EQ(localized("SKIP"), "Skip");
+    putTable("<plist><dict><key>SKIP");
+    player.expectError(CHOSEN);
+    player.launch();
+    EXPECT_EQ(localized("SKIP"), "Skip");
+}
+
+TEST(Characters, AreCountedAndCutWhateverTheirLengthInBytes) {
+    const std::string text = "aé中😀b";
+    EXPECT_EQ(StringUtil::getRealLengh(text), 5);
+    EXPECT_EQ(StringUtil::getContentByLength(text, 0), "");
+    EXPECT_EQ(StringUtil::getContentByLength(text, 2), "aé");
+    EXPECT_EQ(StringUtil::getContentByLength(text, 4), "aé中😀");
+    EXPECT_EQ(StringUtil::getContentByLength(text, 99), text);
+}
+
+using Rewards = GameTest;
+
+TEST_F(Rewards, OnlyTheFirstSharePays) {
+    player.launch();
+    ShareManager::shareComplete(false);
+    EXPECT_EQ(player.coins(), 0);
+    ShareManager::share();
+    ShareManager::share();
+    EXPECT_EQ(player.coins(), 300);
+    EXPECT_EQ(player.platform().system.messageBoxes.front().title, "T_T");
+    EXPECT_EQ(player.platform().system.messageBoxes.back().title, "^_^");
+}
+
+TEST_F(Rewards, RatingIsRememberedAndGoesToTheJavaSide) {
+    player.launch();
+    BridgeManager::rateUs();
+    EXPECT_TRUE(player.stored(Saved::hasRated));
+    EXPECT_EQ(player.platform().system.javaCalls.back(), "nativeRateUs");
+}
+
+TEST_F(Rewards, AnAchievementIsAnnouncedOnceUntilTheRecordsAreCleared) {
+    Scene& scene = player.openScene<Scene>();
+    const AchieveBanner* banner = AchievementManager::reportAchivement("Bug", &scene);
+    EXPECT_EQ(AchievementManager::reportAchivement("Bug", &scene), nullptr);
+    EXPECT_TRUE(earned("Bug"));
+    player.wait(6.9f);
+    EXPECT_FLOAT_EQ(banner->getMaxY(), 480);
+    player.wait(0.7f);
+    EXPECT_FLOAT_EQ(banner->getMinY(), 480);
+
+    player.store(Saved::lowestIQ, -100);
+    AchievementManager::clearAllRecords();
+    EXPECT_FALSE(earned("Bug"));
+    EXPECT_EQ(player.stored(Saved::lowestIQ), 250);
+}
+
+TEST_F(Rewards, EveryAchievementFitsItsBannerInEveryLanguage) {
+    for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
+        player.device().locale = locale;
+        player.launch();
+        Scene& scene = player.openScene<Scene>();
+        AchievementManager::clearAllRecords();
+        for (const std::string& id : AchievementManager::getAllAchivementID()) {
+            AchievementManager::reportAchivement(id, &scene);
+        }
+        player.wait(0.5f);
+        EXPECT_EQ(player.findAll<AchieveBanner>().size(), 40);
+        player.checkTexts();
+    }
+}
+
+}  // namespace
+}  // namespace support
