@@ -2,6 +2,8 @@
 
 #include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
+#include "endings/StageEnd_1Scene.h"
+#include "endings/StageEnd_2Scene.h"
 #include "stage/BaseStageScene.h"
 
 namespace game {
@@ -97,9 +99,13 @@ void StageMap::gotoBlueError() {}
 
 // The endings and what lies beside the main road.
 
-void StageMap::gotoEndStage() {}
+void StageMap::gotoEndStage() {
+    open(create<StageEnd_1Scene>());
+}
 
-void StageMap::gotoEndContentStage() {}
+void StageMap::gotoEndContentStage() {
+    open(create<StageEnd_2Scene>());
+}
 
 void StageMap::gotoStrangePlaceStage() {}
 
