@@ -25,7 +25,8 @@ public:
         const auto showVerdict = [verdict = verdict_](bool shown) {
             return call([verdict, shown] { verdict->setVisible(shown); });
         };
-        figure->runAction(repeatForever(sequence(showVerdict(false), death, showVerdict(true), delay(verdictTime))));
+        figure->runAction(
+            repeatForever(sequence(showVerdict(false), death, showVerdict(true), delay(verdictTime))));
     }
 
 private:
@@ -49,7 +50,8 @@ void replayDeathByArch(Node& screen) {
     replay.add("Arch_column.png", leftBottom(237, 121), 1);
     Sprite* hero = replay.add("Player_idle.png", leftBottom(189, 121), 1);
     Sprite* bar = replay.add("Arch_hor.png", leftBottom(172, 262), 2);
-    Sprite* saw = addTo(bar, create<Sprite>("Arch_hor_saw_bottom.png"), centered(bar->getContentSize().middle()));
+    Sprite* saw =
+        addTo(bar, create<Sprite>("Arch_hor_saw_bottom.png"), centered(bar->getContentSize().middle()));
     const auto showSaw = [saw](bool shown) { return call([saw, shown] { saw->setVisible(shown); }); };
     replay.loop(bar,
                 sequence(putBack(bar), changePicture(hero, "Player_idle.png"), showSaw(false),  //

@@ -66,7 +66,8 @@ void StageEnd_1Scene::showDialog(float fadeTime) {
     addTo(this, GameObject::create("Emoji_hero_6.png"), rightTop(box->getMinX() - 5, box->getMaxY()), 1);
 
     box->getContentLabel()->setFinishedFunc([box] {
-        addTo(box, create<GoOnMarker>(StageMap::gotoEndContentStage), centered(box->myGetWidth() - 20, 15), 101);
+        addTo(box, create<GoOnMarker>(StageMap::gotoEndContentStage), centered(box->myGetWidth() - 20, 15),
+              101);
     });
     box->setOpacity(0);
     box->setPosition(box->getPosition() - SLIDE);

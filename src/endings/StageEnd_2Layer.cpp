@@ -93,8 +93,8 @@ void StageEnd_2Layer::addHiddenBricks() {
 
 // Nobody jumps over it from the right: it jumps too.
 void StageEnd_2Layer::addSlime() {
-    auto* slime =
-        addProp(Creature::create("Slime_2.png"), leftBottom(556.8f, 288), dynamicSolid.frictionless(), Z_FRONT);
+    auto* slime = addProp(Creature::create("Slime_2.png"), leftBottom(556.8f, 288),
+                          dynamicSolid.frictionless(), Z_FRONT);
     slime->setType(TYPE_SLIME);
     slime->notGround = true;
     letPlayerThrough(slime);
@@ -193,7 +193,9 @@ void StageEnd_2Layer::initAfterTransition() {
 }
 
 void StageEnd_2Layer::showGoRightHelloBoard() {
-    // BOARD
+    GoBoard* board = GoBoard::addTo(*this, leftBottom(72, 288), 0.2f);
+    board->setWord(localized("STAGE_END_2_GOGO"));
+    board->start();
 }
 
 void StageEnd_2Layer::setupRestartInfo(const FightPositions& positions) {

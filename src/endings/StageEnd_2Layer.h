@@ -15,7 +15,8 @@ struct FightPositions {
 };
 
 /// The final stage. The sources are split by act: StageEnd_2Layer.cpp (the way to the castle), ...Screens.cpp
-/// (what the hero finds inside), ...Truth.cpp (the king explains) and ...Fight.cpp (what the artifacts are for).
+/// (what the hero finds inside), ...Truth.cpp (the king explains) and ...Fight.cpp (what the artifacts are
+/// for).
 class StageEnd_2Layer : public PlatformStageLayer {
 public:
     StageEnd_2Layer();

@@ -30,7 +30,9 @@ void StageEnd_2Layer::loseFight() {
 void StageEnd_2Layer::useGood() {
     PromptLayer& dialog = finalScene().requirePromptLayer();
     sliceFrame_ = addTo(&dialog, create<VellPieceBar>(dialog), centered(screenCenter().x, 48), 100);
-    sliceFrame_->thrownFunc = [this](int piece) { delayRun(1, [this, piece] { playerAttackWithGood(piece); }); };
+    sliceFrame_->thrownFunc = [this](int piece) {
+        delayRun(1, [this, piece] { playerAttackWithGood(piece); });
+    };
     sliceFrame_->completedFunc = [this] {
         useStageClock_ = false;
         playMusic("Audio_bgm_graveyard_lord.mp3");
@@ -41,7 +43,7 @@ void StageEnd_2Layer::useGood() {
 
 void StageEnd_2Layer::playerAttackWithGood(int piece) {
     sliceFrame_->setVisible(false);
-    getPlayer()->runAction(sequence(delay(0.3f),                                                         //
+    getPlayer()->runAction(sequence(delay(0.3f),  //
                                     showPicture("Player_attack_1.png"), sound("Audio_yell.mp3"), delay(0.7f),
                                     showPicture("Player_attack_2.png"), delay(0.4f),  //
                                     call([this, piece] { throwGood(piece); })));
@@ -51,9 +53,10 @@ void StageEnd_2Layer::throwGood(int piece) {
     auto* artifact = addScenery(formatText("Vell_%d.png", piece),
                                 leftBottom(getPlayer()->getMaxX(), getPlayer()->getMinY() + 24), Z_FRONT);
     artifact->setScale(0.9f);
-    artifact->runAction(sequence(spawn(rotateBy(1, 720), moveTo(1, {king_->getMinX(), artifact->getPositionY()})),
-                                 delay(0.3f), fadeOut(0.3f),  //
-                                 call([this, piece] { kingHurt(piece); }), removeSelf()));
+    artifact->runAction(
+        sequence(spawn(rotateBy(1, 720), moveTo(1, {king_->getMinX(), artifact->getPositionY()})),
+                 delay(0.3f), fadeOut(0.3f),  //
+                 call([this, piece] { kingHurt(piece); }), removeSelf()));
 }
 
 // The later the artifact, the more it hurts: up to five points.
@@ -73,9 +76,9 @@ void StageEnd_2Layer::kingAttack() {
     };
     king_->runAction(sequence(delay(0.3f),  //
                               showPicture("King_attack_1.png"), sound("Audio_yell_2.mp3"), delay(0.7f),
-                              sound("Audio_shit_fly.mp3"), moveTo(0.7f, {getPlayer()->getMaxX(), start.y}), delay(0.2f),
-                              showPicture("King_attack_2.png"), sound("Audio_sting.mp3"), delay(0.8f),
-                              call([this, withdraw] {
+                              sound("Audio_shit_fly.mp3"), moveTo(0.7f, {getPlayer()->getMaxX(), start.y}),
+                              delay(0.2f), showPicture("King_attack_2.png"), sound("Audio_sting.mp3"),
+                              delay(0.8f), call([this, withdraw] {
                                   delayRun(0.4f, withdraw);
                                   playerHurt();
                               })));
@@ -97,7 +100,8 @@ void StageEnd_2Layer::reassembleVell() {
     for (Node* child : vell->getChildren()) {
         child->setVisible(false);
     }
-    auto* glory = addTo(vell, GameObject::create("Prompt_vell_slice_circle.png"), centered(vell->getCenter()), 1);
+    auto* glory =
+        addTo(vell, GameObject::create("Prompt_vell_slice_circle.png"), centered(vell->getCenter()), 1);
     glory->runAction(repeatForever(sequence(appear(), delay(0.3f), vanish(), delay(0.3f))));
     delayRun(2.5f, [glory] { glory->removeFromParent(); });
     dialog.setEndingMode(finalScene());

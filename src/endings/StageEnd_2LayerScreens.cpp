@@ -105,8 +105,8 @@ void StageEnd_2Layer::showScreenDownDialog(std::size_t index) {
 }
 
 void StageEnd_2Layer::think(const std::string& key, float width, float seconds, const Callback<>& then) {
-    auto* thought =
-        TalkBox2::create("TalkBox_no_emoji_left2.png", {31, 18, 90, 22}, {25, 16, 16, 16}, localized(key), width);
+    auto* thought = TalkBox2::create("TalkBox_no_emoji_left2.png", {31, 18, 90, 22}, {25, 16, 16, 16},
+                                     localized(key), width);
     addTo(this, thought, leftBottom(getPlayer()->getMaxX() + 10, 125), Z_FRONT);
     thought->getContentLabel()->setFinishedFunc([this, thought, seconds, then] {
         delayRun(seconds, [thought, then] {

@@ -47,8 +47,8 @@ void StageEnd_2Layer::showKing(std::optional<Vec2> position) {
     playSound("Audio_vek_laugh.mp3");
     resources().loadSheet("King.plist");
     const float viewRight = convertToNodeSpace({visibleSize().width, 0}).x;
-    king_ = addScenery("King_side_idle.png", position ? centered(*position) : leftBottom(viewRight + 10, GROUND_Y),
-                       Z_FRONT);
+    king_ = addScenery("King_side_idle.png",
+                       position ? centered(*position) : leftBottom(viewRight + 10, GROUND_Y), Z_FRONT);
 }
 
 void StageEnd_2Layer::kingCallsOut() {
@@ -83,7 +83,8 @@ void StageEnd_2Layer::truthBegin() {
     runAction(sequence(moveTo(0.8f, viewBetweenKingAndHero()), call([this] {
                            playerTalkBox_ = createTalkBox({.z = Z_FRONT});
                            playerTalkBox_->showFromBottom = true;
-                           playerTalkBox_->setPosition(CooUtil::getPointInCorner(getPlayer(), Corner::TopRight));
+                           playerTalkBox_->setPosition(
+                               CooUtil::getPointInCorner(getPlayer(), Corner::TopRight));
                            say(HERO_ANSWERS, 0.5f);
                        })));
 }

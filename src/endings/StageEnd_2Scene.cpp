@@ -77,8 +77,8 @@ void StageEnd_2Scene::forgiveBtnClicked(bool forgive) {
 
 void StageEnd_2Scene::gotoWithDeveloperEnd() {
     playMusic("Audio_bgm_end.mp3");
-    auto* screen = create<EndScreen>(
-        EndScreenSpec{.title = localized("NORMAL_END"), .sentence = localized("STAGE_END_WITH_DEVELOPER_DESC")});
+    auto* screen = create<EndScreen>(EndScreenSpec{.title = localized("NORMAL_END"),
+                                                   .sentence = localized("STAGE_END_WITH_DEVELOPER_DESC")});
     screen->sentenceStartedFunc = [this] { reportAchievement("EndingNormal"); };
     addChild(screen, Z_END_SCREEN);
 }

@@ -7,7 +7,8 @@ namespace game {
 
 class YesNoBanner;
 
-/// The scene of the final stage. It remembers a lost fight, and shows the endings that the hint dialog asks for.
+/// The scene of the final stage. It remembers a lost fight, and shows the endings that the hint dialog asks
+/// for.
 class StageEnd_2Scene : public PlatformSceneOf<StageEnd_2Layer>, public PromptEndingHost {
 public:
     StageEnd_2Scene();

@@ -13,7 +13,8 @@ constexpr float PULL_DISTANCE = 100;
 
 }  // namespace
 
-VellPieceBar::VellPieceBar(PromptLayer& dialog) : Panel("Thumb_dpad_frame.png", {32, 41, 31, 11}), dialog_(dialog) {}
+VellPieceBar::VellPieceBar(PromptLayer& dialog)
+    : Panel("Thumb_dpad_frame.png", {32, 41, 31, 11}), dialog_(dialog) {}
 
 bool VellPieceBar::init() {
     if (!Panel::init()) {
@@ -30,7 +31,8 @@ bool VellPieceBar::init() {
 }
 
 void VellPieceBar::addPiece(Piece& piece) {
-    piece.sprite = addTo(this, GameObject::create(formatText("Vell_%d.png", piece.number)), centered(piece.slot), 1);
+    piece.sprite =
+        addTo(this, GameObject::create(formatText("Vell_%d.png", piece.number)), centered(piece.slot), 1);
     piece.sprite->listenToTouches({
         .swallows = true,
         .began = [this, &piece](const Touch& touch) { return canTake(piece, touch); },
@@ -64,8 +66,8 @@ void VellPieceBar::placeOnVell(Piece& piece) {
     piece.placed = true;
     piece.sprite->setVisible(false);
     GameObject* vell = dialog_.getVell();
-    addTo(vell, GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number)), centered(vell->getCenter()),
-          1);
+    addTo(vell, GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number)),
+          centered(vell->getCenter()), 1);
     playSound("Audio_menu_show.mp3");
     if (std::ranges::all_of(vellPieces_, &Piece::placed)) {
         completedFunc();

@@ -9,8 +9,8 @@ namespace game {
 
 class PromptLayer;
 
-/// The five artifacts in a row, numbered from 1. A tap picks one to be thrown, after which the others no longer
-/// answer. While the hint dialog is open, they can instead be dragged onto Vell's picture there.
+/// The five artifacts in a row, numbered from 1. A tap picks one to be thrown, after which the others no
+/// longer answer. While the hint dialog is open, they can instead be dragged onto Vell's picture there.
 class VellPieceBar : public Panel {
 public:
     explicit VellPieceBar(PromptLayer& dialog);
