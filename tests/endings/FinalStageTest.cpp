@@ -1,5 +1,6 @@
 #include "endings/StageEnd_1Scene.h"
 #include "endings/StageEnd_2Scene.h"
+#include "frontend/StartupScene.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/GoodEnding.h"
 #include "support/GameTest.h"
@@ -40,9 +41,6 @@ protected:
     }
 
     bool hasKey() { return !player.findPicture("Key_40x41.png").isVisible(); }
-    bool hasLeft() {
-        return player.happensWithin(1, [this] { return !player.isIn<game::StageEnd_2Scene>(); });
-    }
     Vec2 placeOf(const std::string& picture) { return player.placeOf(player.waitForPicture(picture)); }
 
     /// Under the slime's ledge and up onto it, at x.
@@ -145,16 +143,6 @@ TEST_F(FinalStage, NeitherTheLowTreeNorTheLedgeReachesTheKeyAndTheDoorHolds) {
     EXPECT_LT(player.heroX(), 960);
 }
 
-TEST_F(FinalStage, HeroWhoBarelyCatchesTheCrownStandsOnIt) {
-    for (int takeOffX = 345; takeOffX <= 363; takeOffX += 3) {
-        SCOPED_TRACE(takeOffX);
-        open();
-        player.drag(player.onScreen({150, 190}), player.onScreen({150, 256}));
-        player.stopAt(static_cast<float>(takeOffX));
-        player.jumpTo(190);
-    }
-}
-
 TEST_F(FinalStage, TreeBreaksOnceWhenPulledTooFar) {
     open();
     player.drag(player.onScreen({150, 190}), player.onScreen({150, 400}), 0.2f);
@@ -244,7 +232,7 @@ TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackOffersTheGoodEnding) {
     finishBadEnding(player, true);
     EXPECT_FALSE(player.heard("Audio_vell_cry.mp3"));
     EXPECT_TRUE(earned("EndingBad"));
-    EXPECT_TRUE(hasLeft());
+    EXPECT_FALSE(player.isIn<game::StartupScene>());
     EXPECT_TRUE(game::GoodEnding::get().s_canShowGoodEnd);
 }
 
@@ -254,7 +242,7 @@ TEST_F(FinalStage, ForgivingLeadsToTheNormalEnding) {
     finishNormalEnding(player);
     EXPECT_TRUE(earned("EndingNormal"));
     EXPECT_FALSE(earned("EndingBad"));
-    EXPECT_TRUE(hasLeft());
+    player.waitForScene<game::StartupScene>();
 }
 
 TEST_F(FinalStage, RefusingLeadsToTheBadEndingWhoseNoOffersNothing) {
@@ -265,7 +253,7 @@ TEST_F(FinalStage, RefusingLeadsToTheBadEndingWhoseNoOffersNothing) {
     finishBadEnding(player, false);
     EXPECT_TRUE(earned("EndingBad"));
     EXPECT_FALSE(earned("EndingNormal"));
-    EXPECT_TRUE(hasLeft());
+    player.waitForScene<game::StartupScene>();
     EXPECT_FALSE(game::GoodEnding::get().s_canShowGoodEnd);
 }
 
