@@ -53,11 +53,10 @@ void replayDeathByArch(Node& screen) {
     Sprite* saw =
         addTo(bar, create<Sprite>("Arch_hor_saw_bottom.png"), centered(bar->getContentSize().middle()));
     const auto showSaw = [saw](bool shown) { return call([saw, shown] { saw->setVisible(shown); }); };
-    replay.loop(bar,
-                sequence(putBack(bar), changePicture(hero, "Player_idle.png"), showSaw(false),  //
-                         moveTo(0.8f, {bar->getPositionX(), 180}),                              //
-                         changePicture(hero, "Player_cry.png"), showSaw(true), delay(0.4f)),
-                0.8f);
+    const auto reset = sequence(putBack(bar), changePicture(hero, "Player_idle.png"), showSaw(false));
+    const auto fall = moveTo(0.8f, {bar->getPositionX(), 180});
+    const auto bite = sequence(changePicture(hero, "Player_cry.png"), showSaw(true), delay(0.4f));
+    replay.loop(bar, sequence(reset, fall, bite), 0.8f);
 }
 
 void replayDeathByFish(Node& screen) {
@@ -72,12 +71,11 @@ void replayDeathByDoor(Node& screen) {
     const Replay replay(screen, "StageEnd_3.png");
     Sprite* hero = replay.add("Player_cry.png", leftBottom(625, 114), 1);
     Sprite* castle = replay.add("Castle_1.png", leftBottom(620, 114), -1);
-    replay.loop(hero,
-                sequence(putBack(hero), showPicture("Player_idle.png"), changePicture(castle, "Castle_2.png"),
-                         delay(0.3f),  //
-                         changePicture(castle, "Castle_3.png"), showPicture("Player_cry_3.png"),
-                         spawn(moveBy(0.8f, {-150, 0}), delay(1.5f))),
-                1);
+    const auto reset =
+        sequence(putBack(hero), showPicture("Player_idle.png"), changePicture(castle, "Castle_2.png"));
+    const auto slam = sequence(changePicture(castle, "Castle_3.png"), showPicture("Player_cry_3.png"));
+    const auto fly = spawn(moveBy(0.8f, {-150, 0}), delay(1.5f));
+    replay.loop(hero, sequence(reset, delay(0.3f), slam, fly), 1);
 }
 
 }  // namespace game

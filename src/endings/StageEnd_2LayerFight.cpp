@@ -43,20 +43,18 @@ void StageEnd_2Layer::useGood() {
 
 void StageEnd_2Layer::playerAttackWithGood(int piece) {
     sliceFrame_->setVisible(false);
-    getPlayer()->runAction(sequence(delay(0.3f),  //
-                                    showPicture("Player_attack_1.png"), sound("Audio_yell.mp3"), delay(0.7f),
-                                    showPicture("Player_attack_2.png"), delay(0.4f),  //
-                                    call([this, piece] { throwGood(piece); })));
+    const auto windUp = sequence(showPicture("Player_attack_1.png"), sound("Audio_yell.mp3"), delay(0.7f));
+    const auto swing = sequence(showPicture("Player_attack_2.png"), delay(0.4f));
+    getPlayer()->runAction(sequence(delay(0.3f), windUp, swing, call([this, piece] { throwGood(piece); })));
 }
 
 void StageEnd_2Layer::throwGood(int piece) {
     auto* artifact = addScenery(formatText("Vell_%d.png", piece),
                                 leftBottom(getPlayer()->getMaxX(), getPlayer()->getMinY() + 24), Z_FRONT);
     artifact->setScale(0.9f);
-    artifact->runAction(
-        sequence(spawn(rotateBy(1, 720), moveTo(1, {king_->getMinX(), artifact->getPositionY()})),
-                 delay(0.3f), fadeOut(0.3f),  //
-                 call([this, piece] { kingHurt(piece); }), removeSelf()));
+    const auto fly = spawn(rotateBy(1, 720), moveTo(1, {king_->getMinX(), artifact->getPositionY()}));
+    const auto hurt = call([this, piece] { kingHurt(piece); });
+    artifact->runAction(sequence(fly, delay(0.3f), fadeOut(0.3f), hurt, removeSelf()));
 }
 
 // The later the artifact, the more it hurts: up to five points.
@@ -74,14 +72,15 @@ void StageEnd_2Layer::kingAttack() {
         king_->setPosition(start);
         king_->mySetSpriteFrame("King_side_idle.png");
     };
-    king_->runAction(sequence(delay(0.3f),  //
-                              showPicture("King_attack_1.png"), sound("Audio_yell_2.mp3"), delay(0.7f),
-                              sound("Audio_shit_fly.mp3"), moveTo(0.7f, {getPlayer()->getMaxX(), start.y}),
-                              delay(0.2f), showPicture("King_attack_2.png"), sound("Audio_sting.mp3"),
-                              delay(0.8f), call([this, withdraw] {
-                                  delayRun(0.4f, withdraw);
-                                  playerHurt();
-                              })));
+    const Vec2 target{getPlayer()->getMaxX(), start.y};
+    const auto windUp = sequence(showPicture("King_attack_1.png"), sound("Audio_yell_2.mp3"), delay(0.7f));
+    const auto charge = sequence(sound("Audio_shit_fly.mp3"), moveTo(0.7f, target), delay(0.2f));
+    const auto strike = sequence(showPicture("King_attack_2.png"), sound("Audio_sting.mp3"), delay(0.8f));
+    const auto finish = call([this, withdraw] {
+        delayRun(0.4f, withdraw);
+        playerHurt();
+    });
+    king_->runAction(sequence(delay(0.3f), windUp, charge, strike, finish));
 }
 
 void StageEnd_2Layer::playerHurt() {

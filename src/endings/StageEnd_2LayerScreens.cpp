@@ -83,13 +83,13 @@ void StageEnd_2Layer::runToScreen(std::size_t index) {
 void StageEnd_2Layer::scaleScreen(std::size_t index) {
     GameObject* screen = screenFrames_.at(index);
     screen->setLocalZOrder(Z_ZOOMED_SCREEN);
-    screen->runAction(sequence(spawn(moveTo(1, convertToNodeSpace(screenCenter())), scaleTo(1, 3.5f)),
-                               delay(3),  //
-                               spawn(moveTo(1, screen->getPosition()), scaleTo(1, 1)),
-                               call([this, screen, index] {
-                                   screen->setLocalZOrder(Z_GROUND);
-                                   delayRun(0.8f, [this, index] { showScreenDownDialog(index); });
-                               })));
+    const auto zoomIn = spawn(moveTo(1, convertToNodeSpace(screenCenter())), scaleTo(1, 3.5f));
+    const auto zoomOut = spawn(moveTo(1, screen->getPosition()), scaleTo(1, 1));
+    const auto settle = call([this, screen, index] {
+        screen->setLocalZOrder(Z_GROUND);
+        delayRun(0.8f, [this, index] { showScreenDownDialog(index); });
+    });
+    screen->runAction(sequence(zoomIn, delay(3), zoomOut, settle));
 }
 
 void StageEnd_2Layer::showScreenDownDialog(std::size_t index) {

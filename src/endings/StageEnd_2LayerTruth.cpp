@@ -80,13 +80,13 @@ Vec2 StageEnd_2Layer::viewBetweenKingAndHero() const {
 
 void StageEnd_2Layer::truthBegin() {
     cameraLocked = true;
-    runAction(sequence(moveTo(0.8f, viewBetweenKingAndHero()), call([this] {
-                           playerTalkBox_ = createTalkBox({.z = Z_FRONT});
-                           playerTalkBox_->showFromBottom = true;
-                           playerTalkBox_->setPosition(
-                               CooUtil::getPointInCorner(getPlayer(), Corner::TopRight));
-                           say(HERO_ANSWERS, 0.5f);
-                       })));
+    const auto answer = call([this] {
+        playerTalkBox_ = createTalkBox({.z = Z_FRONT});
+        playerTalkBox_->showFromBottom = true;
+        playerTalkBox_->setPosition(CooUtil::getPointInCorner(getPlayer(), Corner::TopRight));
+        say(HERO_ANSWERS, 0.5f);
+    });
+    runAction(sequence(moveTo(0.8f, viewBetweenKingAndHero()), answer));
 }
 
 void StageEnd_2Layer::say(std::size_t line, float fadeTime) {
