@@ -4,6 +4,7 @@
 #include "stage/StageMap.h"
 #include "stages/patterns/GoodEnding.h"
 #include "support/GameTest.h"
+#include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
 
 namespace support {
@@ -226,14 +227,14 @@ TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
     slapWholeVell(player);
 }
 
-TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackOffersTheGoodEnding) {
+TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackLeadsToTheGoodEnding) {
     playToTheLastSlap(Locale::English, 800, false);
     EXPECT_FALSE(game::GoodEnding::get().s_canShowGoodEnd);
     finishBadEnding(player, true);
     EXPECT_FALSE(player.heard("Audio_vell_cry.mp3"));
     EXPECT_TRUE(earned("EndingBad"));
-    EXPECT_FALSE(player.isIn<game::StartupScene>());
-    EXPECT_TRUE(game::GoodEnding::get().s_canShowGoodEnd);
+    playStage1_3ToGoodEnding(player);
+    EXPECT_TRUE(earned("EndingGood"));
 }
 
 TEST_F(FinalStage, ForgivingLeadsToTheNormalEnding) {
