@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
+#include "walkthroughs/StrangePlace.h"
 
 namespace support {
 namespace {
@@ -30,7 +31,12 @@ protected:
     void playToTheLastSlap(Locale locale, float width, bool likesVell) {
         player.device().locale = locale;
         player.device().width = width;
-        player.store(game::Saved::relationshipGrewOnce, likesVell);
+        player.setProgress(10, 1);
+        if (likesVell) {
+            player.open(game::StageMap::gotoStrangePlaceStage);
+            answerQuiz(player);
+            likeVell(player, 6);
+        }
         player.afterEachFrame([this, frame = 0]() mutable {
             if (++frame % 60 == 0 || player.canGoOn()) {
                 player.checkTexts();
