@@ -1,5 +1,7 @@
 #include "stages/chapter5/SlimeRain.h"
 
+#include "stages/patterns/DeadlySlime.h"
+
 namespace game {
 
 namespace {
@@ -41,11 +43,7 @@ GameObject* SlimeRain::addSlime(float x) {
     slime->setType(TYPE_SLIME);
     slime->notGround = true;
     slime->preSolveFunc = passHiddenBricks;
-    slime->playerBeginContactFunc = [this, slime] {
-        layer_.gotoFail(false, 1);
-        slime->mySetSpriteFrame("Slime_1.png");
-    };
-    PlatformStageLayer::letPlayerThrough(slime);
+    makeDeadlySlime(layer_, slime);
     return slime;
 }
 

@@ -1,6 +1,7 @@
 #include "stages/chapter5/Stage5_1Layer.h"
 
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/DeadlySlime.h"
 #include "stages/patterns/ExitSpark.h"
 
 namespace game {
@@ -124,11 +125,7 @@ void Stage5_1Layer::addTree() {
 
 void Stage5_1Layer::addLastSlime() {
     lastSlime_ = addProp("Slime_2.png", leftBottom(1872, 120), dynamicSolid.frictionless(), 30);
-    lastSlime_->playerBeginContactFunc = [this] {
-        gotoFail(false, 1);
-        lastSlime_->mySetSpriteFrame("Slime_1.png");
-    };
-    letPlayerThrough(lastSlime_);
+    makeDeadlySlime(*this, lastSlime_);
 }
 
 void Stage5_1Layer::releaseLastSlime() {

@@ -1,5 +1,6 @@
 #include "stages/chapter5/Stage5_3Layer.h"
 
+#include "stages/patterns/DeadlySlime.h"
 #include "stages/patterns/JumpingFish.h"
 
 namespace game {
@@ -71,12 +72,11 @@ void Stage5_3Layer::addWalkingSlime() {
     GameObject* slime = addProp("Slime_2.png", leftBottom(528, 144), dynamicSolid.frictionless(), 10);
     slime->setType(TYPE_SLIME);
     slime->notGround = true;
-    slime->playerBeginContactFunc = [this, slime] {
-        gotoFail(false, 1);
-        slime->mySetSpriteFrame("Slime_1.png");
+    makeDeadlySlime(*this, slime);
+    slime->playerBeginContactFunc = [slime, bite = slime->playerBeginContactFunc](b2Vec2 normal) {
+        bite(normal);
         slime->setSpeed(0, 0);
     };
-    letPlayerThrough(slime);
     onEnter(tiles(14, 6, 1, 4), [slime] { slime->setSpeed(-1.5f, 0); });
 }
 

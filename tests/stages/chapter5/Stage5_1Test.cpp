@@ -1,11 +1,18 @@
-#include "stages/chapter5/Chapter5Test.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage5_1.h"
 
 namespace support {
 namespace {
 
 using namespace stage5_1;
-using Stage5_1 = Chapter5Test<1>;
+
+class Stage5_1 : public GameTest {
+protected:
+    void begin() {
+        player.openStage(5, 1);
+        player.waitForTransition();
+    }
+};
 
 void climbTheClearedRow(Driver& player) {
     runUnderTheBricks(player);
@@ -25,81 +32,84 @@ void reachTheFarSide(Driver& player) {
     crossThePit(player);
 }
 
-TEST_F(Stage5_1, CanBeWonOnEveryDevice) {
-    expectWinsOnEveryDevice(playStage5_1);
-    EXPECT_EQ(player.progress(), std::pair(5, 2));
-    EXPECT_FALSE(earned("OnlyAnAchievement"));
+TEST_F(Stage5_1, CanBeWonOnEveryDeviceAndWithSlowHands) {
+    expectWinOnEveryDevice({5, 1}, playStage5_1);
+    expectWinWithSlowHands({5, 1}, playStage5_1);
 }
 
 TEST_F(Stage5_1, TheCupCanBeDiedFor) {
-    expectWinsOnEveryDevice(playStage5_1ForAchievements);
+    player.reactWithLag(1);
+    begin();
+    playStage5_1ForAchievements(player);
     EXPECT_TRUE(earned("OnlyAnAchievement"));
 }
 
 TEST_F(Stage5_1, TheSlimesCatchTheObviousWays) {
-    expectDeaths({
-        {"running on", [](Driver& hero) { hero.hold(Pad::Right); }, 580, 620},
-        {"waiting off the middle", runUnderTheBricks, 420, 440},
+    const std::vector<Trap> traps{
+        {"running on", [this] { player.hold(Pad::Right); }, "Slime_1.png"},
+        {"waiting off the middle", [this] { runUnderTheBricks(player); }, "Slime_1.png"},
         {"hopping over guards that were not crushed",
-         [](Driver& hero) {
-             sitOutTheMarchAndClimb(hero);
-             hero.runTo(415);
-             hero.hold(Pad::Action);
+         [this] {
+             sitOutTheMarchAndClimb(player);
+             player.runTo(415);
+             player.hold(Pad::Action);
          },
-         420, 530},
+         "Slime_1.png"},
         {"jumping from the very end of the row",
-         [](Driver& hero) {
-             climbTheClearedRow(hero);
-             hero.runTo(592);
-             hero.jump();
+         [this] {
+             climbTheClearedRow(player);
+             player.runTo(592);
+             player.jump();
          },
-         600, 750},
-    });
+         "Slime_1.png"},
+    };
+    expectTrapsToKill(player, {5, 1}, traps);
 }
 
 TEST_F(Stage5_1, ThePitAndTheLastSlimeCatchTheObviousWays) {
-    expectDeaths({
+    const std::vector<Trap> traps{
         {"jumping from the platform where it stands",
-         [](Driver& hero) {
-             passTheSlimes(hero);
-             hero.runTo(1000);
-             hero.jumpTo(1140);
-             hero.runTo(1195);
-             hero.jump();
+         [this] {
+             passTheSlimes(player);
+             player.runTo(1000);
+             player.jumpTo(1140);
+             player.runTo(1195);
+             player.jump();
          },
-         1200, 1488},
+         "Shit.png"},
         {"crossing under the dung",
-         [](Driver& hero) {
-             passTheSlimes(hero);
-             hero.stopAt(1024);
-             dragThePlatformBy(hero, 120);
-             hero.jumpTo(1260);
-             hero.hold(Pad::Right);
+         [this] {
+             passTheSlimes(player);
+             player.stopAt(1024);
+             dragThePlatformBy(player, 120);
+             player.jumpTo(1260);
+             player.hold(Pad::Right);
          },
-         1200, 1310},
+         "Shit.png"},
         {"resting on the platform at the far side",
-         [](Driver& hero) {
-             passTheSlimes(hero);
-             lureTheDungDown(hero);
-             dragThePlatformBy(hero, 120);
-             hero.stopAt(1024);
-             hero.jumpTo(1260);
-             hero.stopAt(1312);
-             hero.jump();
-             dragThePlatformBy(hero, 100);
-             hero.stopAt(1410);
+         [this] {
+             passTheSlimes(player);
+             lureTheDungDown(player);
+             dragThePlatformBy(player, 120);
+             player.stopAt(1024);
+             player.jumpTo(1260);
+             player.stopAt(1312);
+             player.jump();
+             dragThePlatformBy(player, 100);
+             player.stopAt(1410);
          },
-         1400, 1420},
+         A_FALL},
         {"jumping over the last slime",
-         [](Driver& hero) {
-             reachTheFarSide(hero);
-             hero.stopAt(1500);
-             hero.wait(2.8f);
-             hero.hold(Pad::Right);
-             hero.jump();
+         [this] {
+             reachTheFarSide(player);
+             player.stopAt(1500);
+             player.wait(2.8f);
+             player.hold(Pad::Right);
+             player.jump();
          },
-         1500, 1660},
-    });
+         "Slime_1.png"},
+    };
+    expectTrapsToKill(player, {5, 1}, traps);
 }
 
 TEST_F(Stage5_1, AKnockWithNoSlimeOnTheBrickIsWasted) {

@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "stages/chapter5/Chapter5Test.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage5_2.h"
 
 namespace support {
@@ -8,8 +8,13 @@ namespace {
 
 using namespace stage5_2;
 
-class Stage5_2 : public Chapter5Test<2> {
+class Stage5_2 : public GameTest {
 protected:
+    void begin() {
+        player.openStage(5, 2);
+        player.waitForTransition();
+    }
+
     bool seesCounter() { return player.seesPicture("Startup_button_achievement.png"); }
 
     int countBodies() {
@@ -24,17 +29,19 @@ protected:
     }
 };
 
-TEST_F(Stage5_2, CanBeWonOnEveryDevice) {
-    expectWinsOnEveryDevice(playStage5_2);
-    EXPECT_EQ(player.progress(), std::pair(5, 3));
-    EXPECT_TRUE(earned("NewWorld"));
-    EXPECT_FALSE(seesCounter());
-    EXPECT_NEAR(player.heroX(), -570, 20);
+TEST_F(Stage5_2, CanBeWonOnEveryDeviceAndWithSlowHands) {
+    expectWinOnEveryDevice({5, 2}, playStage5_2);
+    expectWinWithSlowHands({5, 2}, playStage5_2);
 }
 
-TEST_F(Stage5_2, CanBeFlownTo500OnEveryDevice) {
-    expectWinsOnEveryDevice(playStage5_2ForAchievements);
+TEST_F(Stage5_2, CanBeFlownTo500AndThenLeftByTheNewWorld) {
+    player.reactWithLag(1);
+    begin();
+    playStage5_2ForAchievements(player);
     EXPECT_TRUE(earned("FlappyMonster"));
+    EXPECT_TRUE(earned("NewWorld"));
+    EXPECT_FALSE(seesCounter());
+    EXPECT_NEAR(player.heroX(), -570, 20) << "the spark stops him";
 }
 
 TEST_F(Stage5_2, EachMilestoneComesWithItsPoints) {
@@ -70,47 +77,48 @@ TEST_F(Stage5_2, TenMinutesOfFlightCostNoMoreThanTheFirst) {
 }
 
 TEST_F(Stage5_2, TheTrapsCatchTheObviousWays) {
-    expectDeaths({
+    const std::vector<Trap> traps{
         {"one flap to the right",
-         [](Driver& hero) {
-             takeTheWingsFacingRight(hero);
-             hero.press(Pad::Action);
+         [this] {
+             takeTheWingsFacingRight(player);
+             player.press(Pad::Action);
          },
-         255, 275},
+         "Player_cry.png"},
         {"flying over the pipes",
-         [](Driver& hero) {
-             takeTheWingsFacingRight(hero);
-             while (!hero.isDead()) {
-                 hero.press(Pad::Action);
-                 EXPECT_LE(hero.heroFeet(), 480);
+         [this] {
+             takeTheWingsFacingRight(player);
+             while (!player.isDead()) {
+                 player.press(Pad::Action);
+                 EXPECT_LE(player.heroFeet(), 480);
              }
          },
-         300, 310},
+         "Player_cry.png"},
         {"jumping the pit on foot",
-         [](Driver& hero) {
-             hero.runTo(-172);
-             hero.jump();
+         [this] {
+             player.runTo(-172);
+             player.jump();
          },
-         -408, -168},
+         "Fish_1.png"},
         {"flying low, into the fish",
-         [](Driver& hero) {
-             takeTheWingsFacingLeft(hero);
-             flyLeftTo(hero, -250, 125);
+         [this] {
+             takeTheWingsFacingLeft(player);
+             flyLeftTo(player, -250, 125);
          },
-         -370, -255},
+         "Fish_1.png"},
         {"flying into the first cloud",
-         [](Driver& hero) {
-             takeTheWingsFacingLeft(hero);
-             flyLeftTo(hero, -200, 280);
+         [this] {
+             takeTheWingsFacingLeft(player);
+             flyLeftTo(player, -200, 280);
          },
-         -260, -210},
+         "Cloud_0_bad.png"},
         {"flying over the second cloud too",
-         [](Driver& hero) {
-             takeTheWingsFacingLeft(hero);
-             flyLeftTo(hero, -620, 345);
+         [this] {
+             takeTheWingsFacingLeft(player);
+             flyLeftTo(player, -620, 345);
          },
-         -700, -680},
-    });
+         "Player_cry.png"},
+    };
+    expectTrapsToKill(player, {5, 2}, traps);
 }
 
 TEST_F(Stage5_2, TheCloudLetsAHeroWithoutWingsPass) {

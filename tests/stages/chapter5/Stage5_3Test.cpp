@@ -1,4 +1,4 @@
-#include "stages/chapter5/Chapter5Test.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage5_3.h"
 
 namespace support {
@@ -22,58 +22,64 @@ void passThePipe(Driver& player) {
     crossThePipe(player);
 }
 
-class Stage5_3 : public Chapter5Test<3> {
+class Stage5_3 : public GameTest {
 protected:
+    void begin() {
+        player.openStage(5, 3);
+        player.waitForTransition();
+    }
+
     /// Each is in the air for a second, so this is also how many come in one.
     std::ptrdiff_t countJumpingSlimes() {
         return std::ranges::count(player.findPictures("Slime_2.png"), 768.0f, &engine::Node::getPositionX);
     }
 };
 
-TEST_F(Stage5_3, CanBeWonOnEveryDevice) {
-    expectWinsOnEveryDevice(playStage5_3);
-    EXPECT_EQ(player.progress(), std::pair(6, 1));
-    EXPECT_FALSE(earned("Bug"));
-    EXPECT_FALSE(earned("KilledByTank"));
+TEST_F(Stage5_3, CanBeWonOnEveryDeviceAndWithSlowHands) {
+    expectWinOnEveryDevice({5, 3}, playStage5_3);
+    expectWinWithSlowHands({5, 3}, playStage5_3);
 }
 
 TEST_F(Stage5_3, TheDoorCanBeStoodOnAndTheTankDiedOf) {
-    expectWinsOnEveryDevice(playStage5_3ForAchievements);
+    player.reactWithLag(1);
+    begin();
+    playStage5_3ForAchievements(player);
     EXPECT_TRUE(earned("Bug"));
     EXPECT_TRUE(earned("KilledByTank"));
 }
 
 TEST_F(Stage5_3, TheTrapsCatchTheObviousWays) {
-    expectDeaths({
-        {"running into the shaft", [](Driver& hero) { hero.hold(Pad::Right); }, 240, 293},
-        {"dropping straight down it", [](Driver& hero) { hero.stopAt(215); }, 200, 230},
+    const std::vector<Trap> traps{
+        {"running into the shaft", [this] { player.hold(Pad::Right); }, "Fish_2.png"},
+        {"dropping straight down it", [this] { player.stopAt(215); }, "Fish_2.png"},
         {"running through the door",
-         [](Driver& hero) {
-             openTheDoor(hero);
-             hero.hold(Pad::Right);
+         [this] {
+             openTheDoor(player);
+             player.hold(Pad::Right);
          },
-         450, 528},
+         "Slime_1.png"},
         {"stepping into the pipe",
-         [](Driver& hero) {
-             reachThePipe(hero);
-             hero.hold(Pad::Right);
+         [this] {
+             reachThePipe(player);
+             player.hold(Pad::Right);
          },
-         730, 792},
+         "Slime_2.png"},
         {"running to the shrine",
-         [](Driver& hero) {
-             passThePipe(hero);
-             hero.hold(Pad::Right);
+         [this] {
+             passThePipe(player);
+             player.hold(Pad::Right);
          },
-         1056, 1260},
+         "Tank.png"},
         {"jumping out of the tank's way",
-         [](Driver& hero) {
-             passThePipe(hero);
-             hero.runTo(1072);
-             hero.stopAt(935);
-             hero.hold(Pad::Action);
+         [this] {
+             passThePipe(player);
+             player.runTo(1072);
+             player.stopAt(935);
+             player.hold(Pad::Action);
          },
-         930, 940},
-    });
+         "Tank.png"},
+    };
+    expectTrapsToKill(player, {5, 3}, traps);
 }
 
 TEST_F(Stage5_3, TheDoorIsShutAfterTheFirstGearAndTheThird) {
