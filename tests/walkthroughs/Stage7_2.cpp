@@ -75,18 +75,16 @@ void clearTheFirstFloor(Driver& player) {
     hop(player);
 }
 
-// From the lip one jump knocks two of the three bricks.
+// From the lip one jump knocks two of the three bricks, and now and then all six slimes are on those.
 void clearTheSecondFloor(Driver& player) {
-    knockOff(player, SECOND_FLOOR, 408, 530, 1);
+    knockOff(player, SECOND_FLOOR, 408, 530, 0);
     hop(player);
-    player.jumpTo(384);
-    knockOff(player, SECOND_FLOOR, 340, 408, 0);
 }
 
 // They jump when the hero does, and near the ends of their floor that takes them over its kerbs.
 void hopTheTopSlimesOff(Driver& player) {
     const auto leftMost = [&](float seconds) { return std::ranges::min(slimesOn(player, TOP_FLOOR, seconds)); };
-    player.surviveUntil([&] { return leftMost(0) > 230 && leftMost(0.5f) < 205; }, "the slimes to near the kerbs");
+    player.surviveUntil([&] { return leftMost(0) > 212 && leftMost(0.5f) < 188; }, "the slimes to near the kerbs");
     hop(player);
     player.surviveUntil([&] { return slimesOn(player, TOP_FLOOR).empty(); }, "the slimes to fall off");
 }

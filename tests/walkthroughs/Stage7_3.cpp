@@ -105,11 +105,11 @@ void stage7_3::reachTheHighLedge(Driver& player, int hops) {
     // Straight up at first, past the second hidden brick.
     player.jump();
     player.riseTo(260);
-    player.landAt(1180);
+    player.landAt(1190);
     for (int hop = 1; hop < hops; ++hop) {
         player.jump();
     }
-    rideTo(player, 410);
+    rideTo(player, 450);
     player.jumpTo(1440);
 }
 

@@ -2,6 +2,7 @@
 
 #include "objects/SpriteUtil.h"
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/DeadlySlime.h"
 
 namespace game {
 
@@ -175,11 +176,7 @@ void Stage7_3Layer::switchInvoked() {
 void Stage7_3Layer::addSlime() {
     slime_ = addProp("Slime_2.png", leftBottom(1346.4f, 192), dynamicSolid.ledByNode(), 11);
     slime_->notGround = true;
-    letPlayerThrough(slime_);
-    slime_->playerBeginContactFunc = [this] {
-        gotoFail(false, 1);
-        slime_->mySetSpriteFrame("Slime_1.png");
-    };
+    makeDeadlySlime(*this, slime_);
     getPlayer()->jumpFunc = [this] {
         if (std::ranges::any_of(floatArray_, [this](Node* lift) { return getPlayer()->standOn(lift); })) {
             hopSlime();

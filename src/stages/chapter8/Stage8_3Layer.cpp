@@ -85,6 +85,14 @@ Vec2 Stage8_3Layer::calculateViewPoint(Vec2 point) {
         cameraFree_ ? point : Vec2{middleOfRoomAt(hero.x), screenCenter().y});
 }
 
+// From room to room the camera cuts, as the hero does.
+void Stage8_3Layer::setViewPointCenter() {
+    PlatformStageLayer::setViewPointCenter();
+    if (!cameraFree_) {
+        setPosition(calculateViewPoint(getPlayer()->getPosition()));
+    }
+}
+
 void Stage8_3Layer::addGates() {
     for (int number = 0; number < RED_GATE; ++number) {
         GameObject* gate = addTransportGate(*this, DESTINATIONS.at(number).gate, number);

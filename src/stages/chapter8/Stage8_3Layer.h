@@ -14,6 +14,9 @@ public:
     void update(float dt) override;
     Vec2 calculateViewPoint(Vec2 point) override;
 
+protected:
+    void setViewPointCenter() override;
+
 private:
     void addGates();
     void transportLogic(int gate);
