@@ -2,6 +2,10 @@
 
 #include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
+#include "endings/LevelHardLayer.h"
+#include "endings/LevelRichLayer.h"
+#include "endings/LevelSimpleLayer.h"
+#include "endings/StrangePlaceLayer.h"
 #include "frontend/AchievementScene.h"
 #include "frontend/ArtifactStageSelectScene.h"
 #include "frontend/BlueErrorScene.h"
@@ -116,12 +120,20 @@ void StageMap::gotoEndStage() {}
 
 void StageMap::gotoEndContentStage() {}
 
-void StageMap::gotoStrangePlaceStage() {}
+void StageMap::gotoStrangePlaceStage() {
+    open(create<StrangePlaceScene>());
+}
 
-void StageMap::gotoSimpleMode() {}
+void StageMap::gotoSimpleMode() {
+    open(create<LevelSimpleScene>());
+}
 
-void StageMap::gotoHardMode() {}
+void StageMap::gotoHardMode() {
+    open(create<LevelHardScene>());
+}
 
-void StageMap::gotoRichMode() {}
+void StageMap::gotoRichMode() {
+    open(create<LevelRichScene>());
+}
 
 }  // namespace game
