@@ -33,8 +33,9 @@ std::vector<float> slimesOn(Driver& player, float floor, float seconds = 0) {
 /// Jumps when all but `spared` of the slimes overhead will be between `from` and `to` at the knock.
 void knockOff(Driver& player, float floor, float from, float to, int spared) {
     const auto isOutside = [=](float x) { return x < from + 7 || x > to - 7; };
-    player.surviveUntil([&] { return std::ranges::count_if(slimesOn(player, floor, 0.13f), isOutside) <= spared; },
-                        "slimes to walk onto the brick");
+    player.surviveUntil(
+        [&] { return std::ranges::count_if(slimesOn(player, floor, 0.13f), isOutside) <= spared; },
+        "slimes to walk onto the brick");
     player.jump();
     player.waitUntilLanded();
 }
@@ -83,8 +84,11 @@ void clearTheSecondFloor(Driver& player) {
 
 // They jump when the hero does, and near the ends of their floor that takes them over its kerbs.
 void hopTheTopSlimesOff(Driver& player) {
-    const auto leftMost = [&](float seconds) { return std::ranges::min(slimesOn(player, TOP_FLOOR, seconds)); };
-    player.surviveUntil([&] { return leftMost(0) > 212 && leftMost(0.5f) < 188; }, "the slimes to near the kerbs");
+    const auto leftMost = [&](float seconds) {
+        return std::ranges::min(slimesOn(player, TOP_FLOOR, seconds));
+    };
+    player.surviveUntil([&] { return leftMost(0) > 212 && leftMost(0.5f) < 188; },
+                        "the slimes to near the kerbs");
     hop(player);
     player.surviveUntil([&] { return slimesOn(player, TOP_FLOOR).empty(); }, "the slimes to fall off");
 }

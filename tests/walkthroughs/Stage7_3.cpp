@@ -25,7 +25,8 @@ void waitForFloatAt(Driver& player, float height) {
 }
 
 void rideTo(Driver& player, float height) {
-    player.surviveUntil([&] { return player.isGrounded() && player.heroFeet() >= height; }, "the float to rise");
+    player.surviveUntil([&] { return player.isGrounded() && player.heroFeet() >= height; },
+                        "the float to rise");
 }
 
 void passThePipes(Driver& player) {
@@ -46,7 +47,8 @@ void winFromTheCheckpoint(Driver& player) {
 }  // namespace
 
 void stage7_3::waitForPipe(Driver& player, float x) {
-    const engine::Node* pipe = player.findPictures("PipeBad.png").at(static_cast<std::size_t>((x - 288) / 96));
+    const engine::Node* pipe =
+        player.findPictures("PipeBad.png").at(static_cast<std::size_t>((x - 288) / 96));
     player.surviveUntil([&] { return pipe->getBoundingBox().y < 150; }, "the pipe to drop");
     player.surviveUntil([&] { return pipe->getBoundingBox().y > 190; }, "the pipe to rise");
 }

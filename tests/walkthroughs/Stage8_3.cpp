@@ -33,7 +33,8 @@ void stage8_3::takeGateTo(Driver& player, engine::Vec2 arrival) {
     player.stop();
 }
 
-// Jump is held throughout: over the loose brick into the gate, and at once off the floor that drops behind it.
+// Jump is held throughout: over the loose brick into the gate, and at once off the floor that drops behind
+// it.
 void stage8_3::crossRoom1(Driver& player) {
     takeGateTo(player, {312, 96});
     player.hold(Pad::Action);

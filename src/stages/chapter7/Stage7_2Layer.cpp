@@ -28,10 +28,8 @@ struct Drift {
 };
 
 constexpr std::array CLOUDS{
-    Drift{"Cloud_2.png", {48, 696}, 40, 720, -720},
-    Drift{"Cloud_2.png", {672, 792}, 20, -144, -144},
-    Drift{"Cloud_3.png", {744, 888}, 40, -480, 720},
-    Drift{"Cloud_1.png", {24, 1056}, 40, 792, -792},
+    Drift{"Cloud_2.png", {48, 696}, 40, 720, -720},   Drift{"Cloud_2.png", {672, 792}, 20, -144, -144},
+    Drift{"Cloud_3.png", {744, 888}, 40, -480, 720},  Drift{"Cloud_1.png", {24, 1056}, 40, 792, -792},
     Drift{"Cloud_2.png", {744, 1272}, 40, -720, 720},
 };
 
@@ -166,7 +164,8 @@ void Stage7_2Layer::addSkyLimit() {
 }
 
 void Stage7_2Layer::addCrackedBrick(float bottom) {
-    GameObject* brick = addObject(CRACKED_BRICK, leftBottom(SHAFT_LEFT, bottom), staticSolid.edges(), Z_GROUND);
+    GameObject* brick =
+        addObject(CRACKED_BRICK, leftBottom(SHAFT_LEFT, bottom), staticSolid.edges(), Z_GROUND);
     brick->playerBeginContactFunc = [this, brick](b2Vec2 normal) {
         if (normal.y > 0) {
             broken(brick);

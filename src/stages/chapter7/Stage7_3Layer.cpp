@@ -2,6 +2,7 @@
 
 #include "objects/SpriteUtil.h"
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/Crumbling.h"
 #include "stages/patterns/DeadlySlime.h"
 
 namespace game {
@@ -72,7 +73,8 @@ void Stage7_3Layer::addSigns() {
 
 void Stage7_3Layer::addPipes() {
     for (const float left : {288.0f, 384.0f, 480.0f, 576.0f, 672.0f}) {
-        GameObject* pipe = addProp("PipeBad.png", leftBottom(left, 264), kinematicSolid.ledByNode(), Z_MAP - 1);
+        GameObject* pipe =
+            addProp("PipeBad.png", leftBottom(left, 264), kinematicSolid.ledByNode(), Z_MAP - 1);
         SpriteUtil::makePartOfSprite("PipeBad_smile.png", pipe, SMILING_FACE);
         SpriteUtil::makePartOfSprite("PipeBad_cute.png", pipe, CUTE_FACE)->setVisible(false);
         makeDeadly(pipe);
@@ -115,31 +117,21 @@ void Stage7_3Layer::addRisingStep() {
 }
 
 void Stage7_3Layer::addPit() {
-    onEnter(tiles(29, 0, 1, 20), [floor = makeDynamicGroundT({28, 0, 2, 3}, "BrickCon.png")] { drop(floor); });
+    onEnter(tiles(29, 0, 1, 20),
+            [floor = makeDynamicGroundT({28, 0, 2, 3}, "BrickCon.png")] { drop(floor); });
 }
 
 // One over each edge of the shaft. The far one comes only for the way back, and is no step to stand on.
 void Stage7_3Layer::addHiddenBricks() {
     addHiddenBrick(leftBottom(960, 240), Z_GROUND);
-    onEnter(tiles(56, 0, 1, 20), [this] {
-        UnknownBrick* brick = addHiddenBrick(leftBottom(1248, 288), Z_GROUND);
-        brick->notGround = true;
-        brick->playerBeginContactFunc = [this, brick](b2Vec2 normal) {
-            if (normal.y < 0) {
-                broken(brick);
-            }
-        };
-        brick->playerPreSolveFunc = [](b2Contact* contact, b2Vec2 normal) {
-            if (normal.y < 0) {
-                contact->SetEnabled(false);
-            }
-        };
-    });
+    onEnter(tiles(56, 0, 1, 20),
+            [this] { makeCrumbling(*this, addHiddenBrick(leftBottom(1248, 288), Z_GROUND)); });
 }
 
 void Stage7_3Layer::addCeilingSaws() {
     for (int column = 40; column < 56; ++column) {
-        GameObject* saw = addProp("Saw.png", leftTop(static_cast<float>(column) * TILE, 480), staticSensor, 30);
+        GameObject* saw =
+            addProp("Saw.png", leftTop(static_cast<float>(column) * TILE, 480), staticSensor, 30);
         makeDeadly(saw);
         ceilingSaws_.push_back(saw);
     }

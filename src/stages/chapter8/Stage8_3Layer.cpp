@@ -131,7 +131,8 @@ void Stage8_3Layer::showPlayerDestroy() {
     getPlayer()->setVisible(false);
     int number = 0;
     for (const Vec2 flight : {Vec2{-80, 80}, Vec2{80, 80}, Vec2{-80, -80}, Vec2{80, -80}}) {
-        addScenery(formatText("Player_idle_destroy_%d.png", ++number), centered(getPlayer()->getPosition()), 30)
+        addScenery(formatText("Player_idle_destroy_%d.png", ++number), centered(getPlayer()->getPosition()),
+                   30)
             ->runAction(spawn(moveBy(1, flight), fadeOut(1)));
     }
 }
@@ -264,7 +265,8 @@ void Stage8_3Layer::addShrineOnCrackedBricks() {
     shrine_.mayBeginFunc = [this] { return !baseFallen_; };
     applyUpdate(shrine_.getBase());
     for (const float left : {2400.0f, 2448.0f, 2496.0f}) {
-        GameObject* brick = addProp("BrickCon_broken.png", leftBottom(left, 216), staticSolid.edges(), Z_GROUND);
+        GameObject* brick =
+            addProp("BrickCon_broken.png", leftBottom(left, 216), staticSolid.edges(), Z_GROUND);
         brick->playerPreSolveFunc = [this] {
             if (isFallingFast(*getPlayer()) && !std::exchange(baseFallen_, true)) {
                 doJob([this] { makeBrokenBricksBroken(); });

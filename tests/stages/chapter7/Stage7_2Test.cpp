@@ -1,6 +1,5 @@
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage7_2.h"
-
-#include "support/GameTest.h"
 
 namespace support {
 
@@ -26,26 +25,22 @@ TEST_F(Stage7_2, IsWonOnTheSpring) {
     EXPECT_EQ(player.progress(), std::pair(7, 3));
 }
 
-TEST_F(Stage7_2, CanBeWonWithSlowHandsInEveryLanguage) {
-    const std::array devices{Device{Locale::English, 800}, Device{Locale::SimplifiedChinese, 640}, Device{Locale::TraditionalChinese, 1040}};
-    for (const unsigned seed : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(seed);
-        player.device() = devices.at(seed % devices.size());
-        player.reactWithLag(seed);
-        player.launch();
-        player.openStage(7, 2);
-        playStage7_2(player);
-        player.checkTexts();
-    }
+TEST_F(Stage7_2, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({7, 2}, playStage7_2);
+}
+
+TEST_F(Stage7_2, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({7, 2}, playStage7_2);
 }
 
 TEST_F(Stage7_2, TrapsSpringOnTheObviousPath) {
-    const std::map<std::string, std::function<void()>> blunders{
+    const std::vector<Trap> traps{
         {"waiting under the first hole",
          [&] {
              player.wait(3);
              player.jump();
-         }},
+         },
+         "Slime_2.png"},
         {"taking the step that the frame promises",
          [&] {
              climbTheTower(player);
@@ -56,30 +51,29 @@ TEST_F(Stage7_2, TrapsSpringOnTheObviousPath) {
              player.jump();
              player.riseTo(1150);
              player.hold(Pad::Right);
-         }},
+         },
+         "BadFlower_1.png"},
         {"lingering under the left saws",
          [&] {
              goBelow(player);
              player.stopAt(200);
-         }},
+         },
+         "Saw.png"},
         {"lingering under the right saws",
          [&] {
              player.stopAt(800);
              player.wait(2);
              player.stopAt(660);
-         }},
+         },
+         "Saw.png"},
         {"walking to the pillar",
          [&] {
              goBelow(player);
              player.hold(Pad::Right);
-         }},
+         },
+         A_FALL},
     };
-    for (const auto& [name, blunder] : blunders) {
-        SCOPED_TRACE(name);
-        open();
-        blunder();
-        player.waitForFail(10);
-    }
+    expectTrapsToKill(player, {7, 2}, traps);
 }
 
 TEST_F(Stage7_2, TheClimbAloneEndsFarBelowTheExit) {

@@ -1,6 +1,5 @@
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage7_3.h"
-
-#include "support/GameTest.h"
 
 namespace support {
 
@@ -10,18 +9,13 @@ using namespace stage7_3;
 
 class Stage7_3 : public GameTest {
 protected:
-    void open() {
-        player.openStage(7, 3);
-        player.waitForTransition();
-    }
-    void openAtCheckpoint() {
-        open();
+    void reachTheCheckpoint() {
         sinkTheStep(player);
         outlastThePipes(player);
         crossTheFallingFloor(player);
     }
-    void openInFrontOfTheBase() {
-        openAtCheckpoint();
+    void reachTheBase() {
+        reachTheCheckpoint();
         boardAFloat(player);
         dropTheSaws(player);
     }
@@ -34,80 +28,76 @@ TEST_F(Stage7_3, IsWonFromTheCheckpointAfterAMurder) {
     EXPECT_EQ(player.progress(), std::pair(8, 1));
 }
 
-TEST_F(Stage7_3, CanBeWonWithSlowHandsInEveryLanguage) {
-    const std::array devices{Device{Locale::English, 800}, Device{Locale::SimplifiedChinese, 640}, Device{Locale::TraditionalChinese, 1040}};
-    for (const unsigned seed : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(seed);
-        player.device() = devices.at(seed % devices.size());
-        player.reactWithLag(seed);
-        player.launch();
-        player.openStage(7, 3);
-        playStage7_3(player);
-        player.checkTexts();
-    }
+TEST_F(Stage7_3, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({7, 3}, playStage7_3);
+}
+
+TEST_F(Stage7_3, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({7, 3}, playStage7_3);
 }
 
 TEST_F(Stage7_3, TrapsSpringOnTheObviousPath) {
-    const std::map<std::string, std::function<void()>> blunders{
+    const std::vector<Trap> traps{
         {"jumping the step",
          [&] {
-             open();
              player.stopAt(266);
              waitForPipe(player, 432);
              player.stopAt(432);
              waitForPipe(player, 528);
              player.runTo(545);
              player.jump();
-         }},
+         },
+         "PipeBad.png"},
         {"trusting the pipes to take turns",
          [&] {
-             open();
              sinkTheStep(player);
              waitForPipe(player, 528);
              player.stopAt(528);
-         }},
+         },
+         "PipeBad.png"},
         {"walking over the last floor",
          [&] {
-             open();
              sinkTheStep(player);
              outlastThePipes(player);
              player.hold(Pad::Right);
-         }},
+         },
+         A_FALL},
         {"jumping from the edge of the shaft",
          [&] {
-             openAtCheckpoint();
+             reachTheCheckpoint();
              player.runTo(955);
              player.jump();
-         }},
+         },
+         A_FALL},
         {"riding a float to the top",
          [&] {
-             openAtCheckpoint();
+             reachTheCheckpoint();
              boardAFloat(player);
-         }},
+         },
+         "Saw.png"},
         {"jumping off a float",
          [&] {
-             openAtCheckpoint();
+             reachTheCheckpoint();
              boardAFloat(player);
              player.runTo(1195);
              player.jump();
-         }},
+         },
+         "Saw.png"},
         {"touching the base with the slime one hop short of the shaft",
          [&] {
-             openInFrontOfTheBase();
+             reachTheBase();
              reachTheHighLedge(player, 4);
              cornerTheBase(player);
-         }},
+         },
+         "Slime_1.png"},
     };
-    for (const auto& [name, blunder] : blunders) {
-        SCOPED_TRACE(name);
-        blunder();
-        player.waitForFail(8);
-    }
-    EXPECT_FALSE(earned("Murderer"));
+    expectTrapsToKill(player, {7, 3}, traps);
 }
 
 TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
-    openInFrontOfTheBase();
+    player.openStage(7, 3);
+    player.waitForTransition();
+    reachTheBase();
     const engine::Node& base = player.findPicture("Base.png");
     player.waitForTextOf("STAGE7_3_BASE_1");
     player.jumpTo(1560);

@@ -1,6 +1,5 @@
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage8_3.h"
-
-#include "support/GameTest.h"
 
 namespace support {
 
@@ -10,23 +9,15 @@ using namespace stage8_3;
 
 class Stage8_3 : public GameTest {
 protected:
-    void open() {
-        player.openStage(8, 3);
-        player.waitForTransition();
-    }
-    void openInRoom2() {
-        open();
+    void reachRoom3() {
         crossRoom1(player);
-    }
-    void openInRoom3() {
-        openInRoom2();
         teaseTheCeilingSaw(player);
         stampTheBrickDown(player);
         dropIntoRoom3(player);
     }
     /// Takes the gates of room 2 as they come, to its lower left cell.
     void followTheGates() {
-        openInRoom2();
+        crossRoom1(player);
         teaseTheCeilingSaw(player);
         takeGateTo(player, {1128, 96});
     }
@@ -46,44 +37,37 @@ TEST_F(Stage8_3, IsWonFromRoom3AfterItsRedGate) {
     EXPECT_EQ(player.progress(), std::pair(9, 1));
 }
 
-TEST_F(Stage8_3, CanBeWonWithSlowHandsInEveryLanguage) {
-    const std::array devices{Device{Locale::English, 800}, Device{Locale::SimplifiedChinese, 640}, Device{Locale::TraditionalChinese, 1040}};
-    for (const unsigned seed : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(seed);
-        player.device() = devices.at(seed % devices.size());
-        player.reactWithLag(seed);
-        player.launch();
-        player.openStage(8, 3);
-        playStage8_3(player);
-        player.checkTexts();
-    }
+TEST_F(Stage8_3, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({8, 3}, playStage8_3);
+}
+
+TEST_F(Stage8_3, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({8, 3}, playStage8_3);
 }
 
 TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
-    const std::map<std::string, std::function<void()>> blunders{
-        {"walking over the loose brick",
-         [&] {
-             open();
-             player.hold(Pad::Right);
-         }},
+    const std::vector<Trap> traps{
+        {"walking over the loose brick", [&] { player.hold(Pad::Right); }, A_FALL},
         {"resting behind the third gate",
          [&] {
-             open();
              takeGateTo(player, {312, 96});
              player.jump();
              takeGateTo(player, {504, 96});
-         }},
+         },
+         A_FALL},
         {"walking under the ceiling saw",
          [&] {
-             openInRoom2();
+             crossRoom1(player);
              player.hold(Pad::Right);
-         }},
+         },
+         "Saw_48x12_top.png"},
         {"jumping over the rising saw",
          [&] {
              followTheGates();
              player.jump();
              player.hold(Pad::Right);
-         }},
+         },
+         "Saw_48x12_top.png"},
         {"jumping between the two saws",
          [&] {
              followTheGates();
@@ -92,38 +76,39 @@ TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
              player.stopAt(1308);
              player.jump();
              player.hold(Pad::Right);
-         }},
+         },
+         "Saw_48x12_top.png"},
         {"dropping straight through the sinking brick",
          [&] {
-             openInRoom2();
+             crossRoom1(player);
              teaseTheCeilingSaw(player);
              stampTheBrickDown(player);
              player.jump();
-         }},
+         },
+         "Saw_48x12_top.png"},
         {"walking along the roof",
          [&] {
-             openInRoom3();
+             reachRoom3();
              climbToTheRoof(player);
              player.hold(Pad::Right);
-         }},
+         },
+         "BlackHole.png"},
         {"dropping onto the shrine",
          [&] {
-             openInRoom3();
+             reachRoom3();
              climbToTheRoof(player);
              leapTheLooseRoof(player);
              player.stopAt(2470);
-         }},
+         },
+         A_FALL},
     };
-    for (const auto& [name, blunder] : blunders) {
-        SCOPED_TRACE(name);
-        blunder();
-        player.waitForFail(8);
-    }
-    EXPECT_FALSE(player.heard("Audio_light.mp3"));
+    expectTrapsToKill(player, {8, 3}, traps);
 }
 
 TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
-    openInRoom3();
+    player.openStage(8, 3);
+    player.waitForTransition();
+    reachRoom3();
     player.hold(Pad::Left);
     player.wait(1.4f);
     EXPECT_GT(player.heroX(), 2024);
@@ -132,7 +117,9 @@ TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
 }
 
 TEST_F(Stage8_3, ARestartKeepsTheRoomAndResetsItsTraps) {
-    openInRoom2();
+    player.openStage(8, 3);
+    player.waitForTransition();
+    crossRoom1(player);
     for (int attempt = 0; attempt < 2; ++attempt) {
         player.hold(Pad::Right);
         player.restart();
