@@ -195,6 +195,8 @@ void Stage8_1Layer::initRound2Inner() {
 }
 
 void Stage8_1Layer::bulletLogicForRound2(GameObject* bullet, GameObject* slime) {
+    // Hit again in mid-spin, it would otherwise end up askew.
+    slime->setRotation(0);
     slime->runAction(rotateBy(0.5f, 360));
     playSound("Audio_ting.mp3");
     doJob([this, bullet = RefPtr(bullet)] { deflect(bullet); });

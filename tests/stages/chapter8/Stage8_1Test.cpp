@@ -84,6 +84,9 @@ TEST_F(Stage8_1, MiceReturnTheTripleShotOntoThePadAndThenTakeAim) {
         EXPECT_FALSE(player.seesPicture(button)) << button;
     }
     EXPECT_EQ(countSeen("MouseSlime_1.png"), 18);
+    for (const engine::Node* mouse : player.findPictures("MouseSlime_1.png")) {
+        EXPECT_NEAR(std::remainder(mouse->getRotation(), 360.0f), 0, 1);
+    }
 
     player.hold(Pad::Right);
     player.waitForFail();
@@ -185,52 +188,6 @@ TEST_F(Stage8_1, KingWhoEntersBehindTheHintDialogStaysOnTheScreen) {
     player.closeHints();
     player.wait(0.5f);
     EXPECT_NEAR(kingSlime(player).getMaxY(), 470, 1);
-}
-
-TEST_F(Stage8_1, Shots) {
-    player.afterEachFrame([this, n = 0]() mutable {
-        if (++n % 45 == 0)
-            player.screenshot(engine::formatText("a%d", 1000 + n / 45));
-    });
-    player.openStage(8, 1);
-    playStage8_1ForAchievements(player);
-    player.wait(1);
-}
-
-TEST_F(Stage8_1, Shots2) {
-    player.device().width = 640;
-    player.openStage(8, 1);
-    player.wait(2.6f);
-    player.screenshot("b1");
-    restartInRound(2);
-    dodgeVolley(player);
-    player.stopAt(464);
-    fireOnce(player);
-    player.wait(2.8f);
-    player.screenshot("b2");
-    player.wait(2.1f);
-    player.screenshot("b3");
-    player.waitForFail();
-    player.restart();
-    restartInRound(3);
-    waitForKingSlime(player);
-    dragBloodBar(player, 2);
-    player.wait(1.6f);
-    player.screenshot("b4");
-    slapKingSlime(player, Side::Left);
-    player.screenshot("b5");
-    dragBloodBar(player, -2);
-    player.wait(0.4f);
-    player.screenshot("b6");
-    player.restart();
-    player.setCoins(1000);
-    swipeCurtainOpen(player);
-    player.tapPicture("Thumb_book.png");
-    player.wait(1);
-    player.screenshot("b7");
-    player.payForHints();
-    player.wait(5);
-    player.screenshot("b8");
 }
 
 }  // namespace
