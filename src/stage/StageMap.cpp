@@ -2,6 +2,12 @@
 
 #include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
+#include "frontend/AchievementScene.h"
+#include "frontend/ArtifactStageSelectScene.h"
+#include "frontend/BlueErrorScene.h"
+#include "frontend/MoreCoinScene.h"
+#include "frontend/StageSelectScene.h"
+#include "frontend/StartupScene.h"
 #include "stage/BaseStageScene.h"
 
 namespace game {
@@ -9,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int FIRST_WORLD_MAP_CHAPTER = 5;
-constexpr StageIndex AFTER_PROLOGUE{2, 1};
 
 bool exists(StageIndex index) {
     return DynamicObjectFactory::exists(StageMap::makeStageName(index.chapter, index.stage));
@@ -81,19 +86,29 @@ void StageMap::gotoGoOnStgage() {
 
 // The front end.
 
-void StageMap::gotoStartup(bool /*playEntryEffects*/, bool /*reportNotSkip*/) {}
-
-void StageMap::gotoStageSelect() {}
-
-void StageMap::gotoWorldMap(int chapter, int stage) {
-    gotoStageInner(chapter, stage);
+void StageMap::gotoStartup(bool playEntryEffects, bool reportNotSkip) {
+    open(StartupScene::createWithFX(playEntryEffects, reportNotSkip));
 }
 
-void StageMap::gotoAchievementScene() {}
+void StageMap::gotoStageSelect() {
+    open(create<StageSelectScene>());
+}
 
-void StageMap::gotoMoreCoinWithDialogShow(bool /*showDialog*/) {}
+void StageMap::gotoWorldMap(int chapter, int stage) {
+    open(ArtifactStageSelectScene::createWithStageIndex(chapter, stage));
+}
 
-void StageMap::gotoBlueError() {}
+void StageMap::gotoAchievementScene() {
+    open(create<AchievementScene>());
+}
+
+void StageMap::gotoMoreCoinWithDialogShow(bool showDialog) {
+    Director::get().pushScene(MoreCoinScene::createWithDialogShow(showDialog));
+}
+
+void StageMap::gotoBlueError() {
+    open(create<BlueErrorScene>());
+}
 
 // The endings and what lies beside the main road.
 

@@ -13,6 +13,8 @@ struct StageIndex {
     friend auto operator<=>(const StageIndex&, const StageIndex&) = default;
 };
 
+inline constexpr StageIndex AFTER_PROLOGUE{2, 1};
+
 /// Knows how the stages follow one another and opens every screen of the game. It keeps nothing itself:
 /// progress is in the settings, and a stage exists if its scene is registered.
 class StageMap {
