@@ -1,5 +1,7 @@
 #include "walkthroughs/Stage9_1.h"
 
+#include "stages/chapter9/CopycatSlime.h"
+
 namespace support {
 
 namespace stage9_1 {
@@ -21,6 +23,9 @@ void waitForSwitch(Driver& player, int sawsBefore) {
 void clearSawsAndLeave(Driver& player) {
     dropLeftSlime(player);
     dropRightSlime(player);
+    // No saw is left for the second slime, which walks on through the pit.
+    const game::CopycatSlime* survivor = player.findAll<game::CopycatSlime>().back();
+    player.surviveUntil([&] { return survivor->getPositionX() < 640; }, "the slime to pass the spark");
     player.stopAt(792);
     player.waitUntilLanded();
     player.hold(Pad::Left);
@@ -58,7 +63,7 @@ void dropLeftSlime(Driver& player) {
     waitForBounce(player);
     player.release(Pad::Action);
     player.landAt(406);
-    player.runTo(422);
+    player.runTo(425);
     player.jumpTo(672);
     waitForSwitch(player, saws);
 }

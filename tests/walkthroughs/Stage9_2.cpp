@@ -76,9 +76,15 @@ void outwaitFirstCaveIn(Driver& player) {
 void switchOffLasers(Driver& player) {
     player.jumpTo(300);
     knockAt(player, 324);
-    dropAt(player, 360);
+    dropAt(player, 357);
     knockAt(player, 320);
-    knockAt(player, 408);
+    // Over the second brick, as the ground under it may have caved in.
+    player.stopAt(358);
+    player.jump();
+    player.riseTo(350);
+    player.landAt(410);
+    dropAt(player, 456);
+    knockAt(player, 424);
 }
 
 void launchMissile(Driver& player) {

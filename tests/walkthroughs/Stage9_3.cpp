@@ -101,15 +101,14 @@ void runThroughCorridor(Driver& player) {
 
 void raiseBricks(Driver& player) {
     knockAt(player, 988);
-    knockAt(player, 1084, 6);
-    // At its right edge, the spring is just under the second brick.
-    player.jump();
-    player.stopAt(1056);
-    player.surviveUntil([&] { return player.heroFeet() > 280 && player.heard("Audio_spring.mp3"); }, "the spring to throw the hero");
-    dropAt(player, 1090);
+    player.stopAt(1084);
+    player.jumpTo(1104);
+    knockAt(player, 1104, 7);
 }
 
 void climbBricks(Driver& player) {
+    // Down from the step first, or he would land on the spring.
+    dropAt(player, 1080);
     player.stopAt(1030);
     player.jump();
     player.riseTo(190);

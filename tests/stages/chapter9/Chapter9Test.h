@@ -23,6 +23,7 @@ inline void expectTrapsToSpring(int stage, const std::vector<Trap>& traps) {
         player.waitUntil([&] { return player.isDead(); }, "the trap to spring");
         EXPECT_TRUE(trap.place.contains(player.hero().getPosition())) << player.heroX() << ", " << player.heroFeet();
         EXPECT_TRUE(player.heard(trap.evidence) || player.seesPicture(trap.evidence));
+        if (getenv("SHOTS")) { player.wait(0.4f); player.screenshot(engine::formatText("t%d-", stage) + trap.name); } //TMP
         player.waitForFail();
     }
 }
@@ -30,15 +31,14 @@ inline void expectTrapsToSpring(int stage, const std::vector<Trap>& traps) {
 /// Plays with slow hands in each language, at each width and with both kinds of controls.
 inline void expectToBeWon(int stage, void (*play)(Driver&), std::pair<int, int> nextStage,
                           const std::string& achievement, bool earnsIt) {
-    using engine::Language;
-    const std::array devices{std::pair{Language::English, 800}, std::pair{Language::SimplifiedChinese, 640},
-                             std::pair{Language::TraditionalChinese, 1040}};
+    const std::array devices{std::pair{Locale::English, 800}, std::pair{Locale::SimplifiedChinese, 640},
+                             std::pair{Locale::TraditionalChinese, 1040}};
     unsigned seed = earnsIt ? 10 : 0;
-    for (const auto& [language, width] : devices) {
+    for (const auto& [locale, width] : devices) {
         SCOPED_TRACE(width);
         Driver player;
-        player.device().language = language;
-        player.device().width = width;
+        player.device().locale = locale;
+        player.device().width = static_cast<float>(width);
         player.useControls(width == 800 ? Driver::Controls::Keys : Driver::Controls::Fingers);
         player.reactWithLag(++seed);
         player.openStage(9, stage);
@@ -47,6 +47,7 @@ inline void expectToBeWon(int stage, void (*play)(Driver&), std::pair<int, int> 
                 player.checkTexts();
             }
         });
+        if (getenv("SHOTS")) player.afterEachFrame([&player, stage, width = width, n = 0]() mutable { if (++n % 100 == 5) player.screenshot(engine::formatText("s%d-%d-%03d", stage, width, n / 100)); }); //TMP
         play(player);
         EXPECT_EQ(player.progress(), nextStage);
         EXPECT_EQ(player.earned(achievement), earnsIt);

@@ -47,7 +47,8 @@ TEST_F(Stage9_1, TrapsSpring) {
         {"jumping over a slime", below([](Driver& player) {
              player.stopAt(820);
              player.jumpTo(900);
-             player.jumpTo(1090);
+             player.jump();
+             player.hold(Pad::Right);
          }), "Slime_1.png", {900, 336, 160, 230}},
     });
 }
@@ -77,13 +78,13 @@ TEST_F(Stage9_1, OneSwitchLeavesHalfOfTheSaws) {
 TEST_F(Stage9_1, BlackHoleDropsTheHeroOntoASwitch) {
     player.openStage(9, 1);
     leaveCage(player);
-    dropLeftSlime(player);
-    player.runTo(530);
-    player.jumpTo(380);
-    player.stopAt(216);
+    dropRightSlime(player);
+    player.stopAt(750);
+    player.jumpTo(900);
+    player.stopAt(1080);
     player.waitForFail();
     EXPECT_TRUE(player.heard("Audio_misc_2.mp3"));
-    EXPECT_NEAR(player.heroX(), 456, 1);
+    EXPECT_NEAR(player.heroX(), 840, 1);
 }
 
 TEST_F(Stage9_1, RestartStaysOutOfTheCageButResetsTheRoom) {
@@ -103,6 +104,7 @@ TEST_F(Stage9_1, FingerAdvisesCuttingTheRopeInTheFourthAttemptOnly) {
     player.openStage(9, 1);
     for (int attempt = 1; attempt <= 5; ++attempt) {
         player.wait(0.5f);
+        if (getenv("SHOTS") && attempt == 4) player.screenshot("t1-finger"); //TMP
         EXPECT_EQ(player.seesPicture("Finger.png"), attempt == 4) << attempt;
         swipeOverRope(player, -60, 60);
         player.restart();

@@ -72,7 +72,7 @@ TEST_F(Stage9_2, TrapsSpring) {
              rideMissile(player, 3);
              player.wait(6);
              jumpOntoStaircase(player);
-         }, "Missile_gbu_2.png", STAIRCASE},
+         }, "Audio_brick_broken.mp3", STAIRCASE},
     });
 }
 

@@ -72,7 +72,7 @@ TEST_F(Stage9_3, TrapsSpring) {
         {"running the corridor without a jump", [](Driver& player) {
              clearStairs(player);
              fetchSyringe(player);
-         }, "Audio_gear.mp3", {624, -250, 336, 50}},
+         }, "Audio_gear.mp3", {900, -250, 200, 50}},
         {"springing up along the wall", [](Driver& player) {
              reachSpring(player);
              landOnSpring(player);
@@ -111,6 +111,7 @@ TEST_F(Stage9_3, SlimeThatJumpsTheWrongWayGuardsTheShrine) {
     player.waitForTextOf("STAGE9_3_SLIME_1");
     player.stopAt(1700);
     player.checkTexts();
+    if (getenv("SHOTS")) player.screenshot("t3-bubble"); //TMP
     player.jump();
     player.hold(Pad::Right);
     player.waitForFail();
@@ -131,9 +132,8 @@ TEST_F(Stage9_3, CheckpointsOnlyMoveForwardAndTheSecondRetiresTheMissile) {
     EXPECT_NEAR(player.heroX(), 1176, 1);
 
     player.forgetSounds();
-    player.stopAt(1100);
+    player.stopAt(1080);
     player.waitUntilLanded();
-    player.stopAt(990);
     landOnSpring(player);
     player.restart();
     EXPECT_FALSE(player.heard("Audio_missile.mp3"));
