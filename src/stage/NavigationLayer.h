@@ -23,6 +23,8 @@ public:
     virtual void show(int currentIQ);
     void hide();
     bool isShown() const { return shown_; }
+    /// Replaces what the button does once it has hidden the overlay.
+    void setConfirmedFunc(Callback<> confirmed) { confirmed_ = std::move(confirmed); }
     /// Hangs the replay button below the card.
     void initDropBtnWithReplay(const Callback<>& replayFunc);
 

@@ -2,6 +2,12 @@
 
 #include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
+#include "endings/LevelHardLayer.h"
+#include "endings/LevelRichLayer.h"
+#include "endings/LevelSimpleLayer.h"
+#include "endings/StageEnd_1Scene.h"
+#include "endings/StageEnd_2Scene.h"
+#include "endings/StrangePlaceLayer.h"
 #include "frontend/AchievementScene.h"
 #include "frontend/ArtifactStageSelectScene.h"
 #include "frontend/BlueErrorScene.h"
@@ -112,16 +118,28 @@ void StageMap::gotoBlueError() {
 
 // The endings and what lies beside the main road.
 
-void StageMap::gotoEndStage() {}
+void StageMap::gotoEndStage() {
+    open(create<StageEnd_1Scene>());
+}
 
-void StageMap::gotoEndContentStage() {}
+void StageMap::gotoEndContentStage() {
+    open(create<StageEnd_2Scene>());
+}
 
-void StageMap::gotoStrangePlaceStage() {}
+void StageMap::gotoStrangePlaceStage() {
+    open(create<StrangePlaceScene>());
+}
 
-void StageMap::gotoSimpleMode() {}
+void StageMap::gotoSimpleMode() {
+    open(create<LevelSimpleScene>());
+}
 
-void StageMap::gotoHardMode() {}
+void StageMap::gotoHardMode() {
+    open(create<LevelHardScene>());
+}
 
-void StageMap::gotoRichMode() {}
+void StageMap::gotoRichMode() {
+    open(create<LevelRichScene>());
+}
 
 }  // namespace game

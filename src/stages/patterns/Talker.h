@@ -1,0 +1,49 @@
+#pragma once
+
+#include "stage/BaseStageLayer.h"
+
+namespace game {
+
+/// One side of a conversation: a figure and the one bubble that rises over it with each of its lines.
+class Talker {
+public:
+    /// The bubble's shape and place. By default it spreads to the left of the figure.
+    struct Bubble {
+        float width = 300;
+        Side side = Side::Right;
+        /// The corner of the figure at which it hangs, and how far off.
+        Corner corner = Corner::TopLeft;
+        Vec2 offset{0, 10};
+        bool altStyle = true;
+    };
+
+    struct Line {
+        std::string textKey;
+        /// Empty keeps the last face.
+        std::string emoji;
+        /// Above 0, the bubble's width from this line on.
+        float width = -1;
+        HAlign align = HAlign::Left;
+    };
+
+    Talker() = default;
+    Talker(BaseStageLayer& layer, const Node& figure, const Bubble& bubble)
+        : layer_(&layer), figure_(&figure), bubble_(bubble) {}
+
+    /// Puts the line into the bubble, for the caller to show. The first line also fixes the bubble's place.
+    /// `step` comes back in the layer's talkBoxSaidGoOn.
+    TalkBox* prepare(const Line& line, StageTag step);
+    /// Prepares the line and types it.
+    TalkBox* say(const Line& line, StageTag step, float fadeTime = 0.5f);
+    bool hasSpoken() const { return box_ != nullptr; }
+
+private:
+    void createBox();
+
+    BaseStageLayer* layer_ = nullptr;
+    const Node* figure_ = nullptr;
+    Bubble bubble_;
+    TalkBox* box_ = nullptr;
+};
+
+}  // namespace game

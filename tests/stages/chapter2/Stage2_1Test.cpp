@@ -1,0 +1,86 @@
+#include "stages/chapter2/Stage2_1Layer.h"
+#include "support/GameTest.h"
+#include "walkthroughs/Stage2_1.h"
+
+namespace support {
+namespace {
+
+using Stage2_1 = GameTest;
+
+TEST_F(Stage2_1, CheapestNameIsAffordableOnceTheDotIsAComma) {
+    for (const auto& [locale, width] : {std::pair{Locale::English, 800.0f},
+                                        {Locale::English, 640.0f},
+                                        {Locale::SimplifiedChinese, 640.0f},
+                                        {Locale::TraditionalChinese, 1040.0f}}) {
+        player.device().locale = locale;
+        player.device().width = width;
+        player.launch();
+        player.openStage(2, 1);
+        orderCheapestName(player);
+        player.checkTexts();
+        player.restart();
+        playStage2_1(player);
+        EXPECT_TRUE(earned("GoodTaste"));
+        EXPECT_EQ(player.progress(), std::pair(2, 2));
+
+        player.goToNext();
+        player.waitForTextOf("STAGE2_1_OVER_2");
+        player.checkTexts();
+        EXPECT_TRUE(player.seesText("100%"));
+        EXPECT_FALSE(player.seesTextOf("RROMPT"));
+        player.waitUntil([&] { return !player.isIn<game::Stage2_1Scene>(); }, "the next stage", 2);
+    }
+}
+
+TEST_F(Stage2_1, EveryOtherOrderIsRefused) {
+    struct Case {
+        const char* item;
+        int tapsOnMoney;
+    };
+    player.openStage(2, 1);
+    for (const auto& [item, tapsOnMoney] :
+         {Case{"Dragonsbane ($ 8,000,000)", 0}, Case{"Sir Dashing ($ 5,000,000)", 1},
+          Case{"Kevin ($ 3,500,000)", 1}, Case{"Tumbleroot ($ 1,000,000)", 2}}) {
+        SCOPED_TRACE(item);
+        const engine::Vec2 money = player.placeOf(player.waitForText("$ 1,000.000"));
+        for (int tap = 0; tap < tapsOnMoney; ++tap) {
+            player.tap(money);
+        }
+        player.wait(0.5f);
+        player.tapText(item);
+        player.tapTextOf("OK");
+        EXPECT_TRUE(player.seesTextOf("MONEY_NOT_ENOUGH"));
+        player.restart();
+    }
+    EXPECT_FALSE(earned("GoodTaste"));
+}
+
+TEST_F(Stage2_1, AnOrderCannotBeMendedAfterwards) {
+    player.openStage(2, 1);
+    orderCheapestName(player);
+    player.tapText("$ 1,000.000");
+    player.tapTextOf("OK");
+    player.waitForFail();
+    EXPECT_FALSE(earned("GoodTaste"));
+}
+
+TEST_F(Stage2_1, HelpGrowsWithTheFailures) {
+    struct Failure {
+        bool tip;
+        bool fingerAfterRestart;
+    };
+    player.openStage(2, 1);
+    for (const Failure expected : {Failure{false, false}, {true, false}, {true, true}, {true, false}}) {
+        orderCheapestName(player);
+        EXPECT_EQ(player.seesPicture("Stage2_tip.png"), expected.tip);
+        player.restart();
+        EXPECT_EQ(player.seesPicture("Finger.png"), expected.fingerAfterRestart);
+        player.wait(2);
+    }
+    player.openHints();
+    EXPECT_EQ(player.slapForHints(), 5);
+    player.waitForPicture("PromptImage_2_1.png");
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,100 @@
+#include "support/StageChecks.h"
+#include "walkthroughs/Stage2_2.h"
+
+namespace support {
+namespace {
+
+class Stage2_2 : public GameTest {
+protected:
+    void reachDuel() {
+        passVillageArch(player);
+        talkUntilKnightsDuel(player);
+    }
+
+    void flee() {
+        reachDuel();
+        player.tapTextOf("ITEM_ESCAPE");
+    }
+};
+
+TEST_F(Stage2_2, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({2, 2}, playStage2_2);
+}
+
+TEST_F(Stage2_2, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({2, 2}, playStage2_2);
+}
+
+TEST_F(Stage2_2, AchievementsAreEarnedByPlay) {
+    player.openStage(2, 2);
+    playStage2_2ForAchievements(player);
+    EXPECT_TRUE(earned("NoHead"));
+    EXPECT_TRUE(earned("Escape"));
+}
+
+TEST_F(Stage2_2, TrapsSpring) {
+    const auto walkUnderArch = [this] { player.hold(Pad::Right); };
+    const auto stepOnFallenBar = [this] {
+        player.stopAt(604);
+        player.jump();
+        player.runTo(675);
+        player.stop();
+    };
+    const auto jumpOverArch = [this] {
+        player.runTo(540);
+        player.jump();
+    };
+    const auto standStill = [this] { flee(); };
+    const auto runUnderArch = [this] {
+        flee();
+        player.runTo(800);
+    };
+    const auto jumpOverKnight = [this] {
+        flee();
+        const engine::Node& knight = player.waitForPicture("DC_1.png");
+        player.waitUntil([&] { return knight.getPositionX() < player.heroX() + 130; }, "the knight to near");
+        player.jump();
+    };
+    expectTrapsToKill(player, {2, 2},
+                      {{"walking under the arch", walkUnderArch, "Arch_hor_saw_bottom.png"},
+                       {"stepping on the fallen bar", stepOnFallenBar, "Arch_hor_saw_top.png"},
+                       {"jumping over the arch", jumpOverArch, "Arch_hor_saw_top.png"},
+                       {"waiting for the knight", standStill, "DC_4.png"},
+                       {"fleeing under the arch", runUnderArch, "Arch_hor_saw_bottom.png"},
+                       {"jumping over the knight", jumpOverKnight, "Saw.png"}});
+}
+
+TEST_F(Stage2_2, BrickIsNoStepUpToTheArch) {
+    player.openStage(2, 2);
+    player.waitForTransition();
+    player.runTo(300);
+    player.jumpTo(432);
+    EXPECT_TRUE(player.heard("Audio_brick_broken.mp3"));
+    EXPECT_NEAR(player.heroFeet(), 120, 2);
+}
+
+TEST_F(Stage2_2, FightingLosesAndRestartsAtTheDuel) {
+    player.openStage(2, 2);
+    reachDuel();
+    const float duelX = player.heroX();
+    player.tapTextOf("ITEM_ATTACK");
+    player.waitForText("HP: -1");
+    player.checkTexts();
+    player.waitForText("HP: -65536");
+    EXPECT_NEAR(player.heroX(), duelX, 1);
+
+    player.restart();
+    player.waitForTextOf("ITEM_DEFENSE", 0.5f);
+    EXPECT_NEAR(player.heroX(), duelX, 1);
+    EXPECT_FALSE(player.pad().isVisible());
+    EXPECT_TRUE(player.seesPicture("NPC_lady_fall_2.png"));
+    EXPECT_FALSE(player.seesText("Lv.60"));
+    player.tapTextOf("ITEM_DEFENSE");
+    player.waitForText("HP: -65536", 3);
+
+    player.restart();
+    lureKnightOntoArch(player);
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,141 @@
+#include "support/StageChecks.h"
+#include "walkthroughs/Stage3_2.h"
+
+namespace support {
+namespace {
+
+class Stage3_2 : public GameTest {
+protected:
+    void reachChasm() {
+        outwaitBrickFlower(player);
+        crossCastlePipe(player);
+    }
+
+    void reachFerry() {
+        reachChasm();
+        boardSinkingPlatform(player);
+        boardFerryPlatform(player);
+    }
+
+    void reachCastle() {
+        reachFerry();
+        rideFerryPlatform(player);
+    }
+
+    /// What is written on the bricks, from left to right.
+    std::string saying() {
+        std::vector<game::UnknownBrick*> bricks = player.findAll<game::UnknownBrick>();
+        std::ranges::sort(bricks, {}, &engine::Node::getPositionX);
+        std::string text;
+        for (const game::UnknownBrick* brick : bricks) {
+            text += brick->getLabel() ? brick->getLabel()->getString() : "";
+        }
+        return text;
+    }
+
+    void knockBrickAt(float x) {
+        player.stopAt(x);
+        player.jump();
+        player.wait(1);
+    }
+};
+
+TEST_F(Stage3_2, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({3, 2}, playStage3_2);
+}
+
+TEST_F(Stage3_2, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({3, 2}, playStage3_2);
+}
+
+TEST_F(Stage3_2, AchievementIsEarnedByPlay) {
+    player.openStage(3, 2);
+    playStage3_2ForAchievements(player);
+    EXPECT_TRUE(earned("NoDoDoDie"));
+}
+
+TEST_F(Stage3_2, TrapsSpring) {
+    const auto jumpOntoBrick = [this] {
+        player.runTo(240);
+        player.jump();
+    };
+    const auto aimAtFirstPlatform = [this] {
+        reachChasm();
+        player.stopAt(750);
+        player.jump();
+        player.runTo(850);
+        player.stop();
+    };
+    const auto aimAtThirdPlatform = [this] {
+        reachChasm();
+        boardSinkingPlatform(player);
+        player.jump();
+        player.runTo(1176);
+        player.stop();
+    };
+    const auto standOnFerry = [this] { reachFerry(); };
+    const auto climbOverCastle = [this] {
+        reachCastle();
+        knockBrickAt(1944);
+        player.stopAt(1895);
+        player.jump();
+        player.riseTo(288);
+        player.landAt(1940);
+        player.stopAt(1955);
+        player.jump();
+    };
+    expectTrapsToKill(player, {3, 2},
+                      {{"jumping onto the brick", jumpOntoBrick, "BadFlower_1.png"},
+                       {"aiming at the first platform", aimAtFirstPlatform, A_FALL},
+                       {"landing on the third platform", aimAtThirdPlatform, A_FALL},
+                       {"standing on the ferry", standOnFerry, A_FALL},
+                       {"climbing over the castle", climbOverCastle, "Cloud_1_bad.png"}});
+}
+
+TEST_F(Stage3_2, KnockedBrickBecomesARoofWithASaying) {
+    player.device().locale = Locale::SimplifiedChinese;
+    player.openStage(3, 2);
+    player.waitForTransition();
+    knockBrickAt(360);
+    EXPECT_EQ(saying(), "不作死就不会死");
+    EXPECT_EQ(player.findPictures("UnknownBrickOver.png").size(), 11);
+}
+
+TEST_F(Stage3_2, PipeLeadsBackUnderAHiddenRoof) {
+    player.device().locale = Locale::SimplifiedChinese;
+    player.openStage(3, 2);
+    outwaitBrickFlower(player);
+    player.jumpTo(538);
+    player.jumpTo(576);
+    EXPECT_NEAR(player.heroX(), 144, 2);
+    knockBrickAt(264);
+    EXPECT_EQ(saying(), "照");
+    knockBrickAt(360);
+    EXPECT_EQ(saying(), "不作死照样会死");
+}
+
+TEST_F(Stage3_2, DoorSlapsWhoeverWalksInAndTheNextAttemptStartsBeforeIt) {
+    player.openStage(3, 2);
+    reachCastle();
+    player.tap(player.onScreen({2021, 220}));
+    player.hold(Pad::Right);
+    player.waitForPicture("Castle_2.png");
+    knockAtCastleDoor(player);
+    player.waitForPicture("Emoji_king_1.png");
+    EXPECT_TRUE(player.isDead());
+    EXPECT_FALSE(player.happensWithin(3.8f, [this] { return player.hasFailed(); }));
+    EXPECT_FALSE(player.seesTextOf("STAGE3_2_KING_1"));
+    player.checkTexts();
+
+    player.restart();
+    EXPECT_NEAR(player.heroX(), 1824, 1);
+    player.jump();
+    player.wait(1);
+    knockAtCastleDoor(player);
+    player.goOn(8);
+    EXPECT_NEAR(player.heroX(), 1872, 1);
+    player.waitForWin();
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,17 @@
+#include "walkthroughs/Stage2_1.h"
+
+namespace support {
+
+void orderCheapestName(Driver& player) {
+    player.wait(0.5f);  // the list pops in
+    player.tapText(player.textOf("STAGE2_1_NAME_4") + " ($ 1,000,000)");
+    player.tapTextOf("OK");
+}
+
+void playStage2_1(Driver& player) {
+    player.tapText("$ 1,000.000");  // the dot becomes a comma
+    orderCheapestName(player);
+    player.waitForWin();
+}
+
+}  // namespace support
