@@ -13,6 +13,7 @@ constexpr float TUNNEL_ROOF = 168;
 /// The camera pretends that the world ends here, until the hero walks on regardless.
 constexpr float FALSE_END = 2088;
 constexpr float BRICK = 48;
+constexpr Color INK{27, 27, 31};
 constexpr Vec2 MISSILE_SILO{360, 480};
 /// A landing faster than this many metres a second pushes the missile down: it takes a full jump.
 constexpr float PUSHING_SPEED = 25;
@@ -127,9 +128,11 @@ void Stage9_2Layer::addCaveIn(float left, int columns, const Rect& trigger, int 
     std::vector<GameObject*> blocks;
     for (int column = 0; column < columns; ++column) {
         const float x = left + BRICK * static_cast<float>(column);
-        for (const float y : {TUNNEL_ROOF, TUNNEL_ROOF + BRICK}) {
-            blocks.push_back(addProp("BrickGround.png", leftBottom(x, y), staticSolid.edges(), z));
-        }
+        GameObject* lower = addProp("BrickGround.png", leftBottom(x, TUNNEL_ROOF), staticSolid.edges(), z);
+        // Without the roof's outline it would give itself away.
+        lower->addChild(create<LayerColor>(INK, Size{BRICK, 2}));
+        blocks.push_back(lower);
+        blocks.push_back(addProp("BrickGround.png", leftBottom(x, TUNNEL_ROOF + BRICK), staticSolid.edges(), z));
     }
     onEnter(trigger, [this, blocks] {
         playSound("Audio_shit_fly.mp3");

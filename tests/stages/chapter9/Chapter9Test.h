@@ -23,7 +23,6 @@ inline void expectTrapsToSpring(int stage, const std::vector<Trap>& traps) {
         player.waitUntil([&] { return player.isDead(); }, "the trap to spring");
         EXPECT_TRUE(trap.place.contains(player.hero().getPosition())) << player.heroX() << ", " << player.heroFeet();
         EXPECT_TRUE(player.heard(trap.evidence) || player.seesPicture(trap.evidence));
-        if (getenv("SHOTS")) { player.wait(0.4f); player.screenshot(engine::formatText("t%d-", stage) + trap.name); } //TMP
         player.waitForFail();
     }
 }
@@ -47,7 +46,6 @@ inline void expectToBeWon(int stage, void (*play)(Driver&), std::pair<int, int> 
                 player.checkTexts();
             }
         });
-        if (getenv("SHOTS")) player.afterEachFrame([&player, stage, width = width, n = 0]() mutable { if (++n % 100 == 5) player.screenshot(engine::formatText("s%d-%d-%03d", stage, width, n / 100)); }); //TMP
         play(player);
         EXPECT_EQ(player.progress(), nextStage);
         EXPECT_EQ(player.earned(achievement), earnsIt);

@@ -104,7 +104,6 @@ TEST_F(Stage9_1, FingerAdvisesCuttingTheRopeInTheFourthAttemptOnly) {
     player.openStage(9, 1);
     for (int attempt = 1; attempt <= 5; ++attempt) {
         player.wait(0.5f);
-        if (getenv("SHOTS") && attempt == 4) player.screenshot("t1-finger"); //TMP
         EXPECT_EQ(player.seesPicture("Finger.png"), attempt == 4) << attempt;
         swipeOverRope(player, -60, 60);
         player.restart();

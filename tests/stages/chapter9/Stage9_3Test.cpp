@@ -111,7 +111,6 @@ TEST_F(Stage9_3, SlimeThatJumpsTheWrongWayGuardsTheShrine) {
     player.waitForTextOf("STAGE9_3_SLIME_1");
     player.stopAt(1700);
     player.checkTexts();
-    if (getenv("SHOTS")) player.screenshot("t3-bubble"); //TMP
     player.jump();
     player.hold(Pad::Right);
     player.waitForFail();
