@@ -13,7 +13,8 @@ constexpr float ISLAND_TOP = 312;
 /// With the jump button held, he is off the brick again before it breaks.
 void waitForBounce(Driver& player) {
     const int broken = player.timesHeard("Audio_brick_broken.mp3");
-    player.surviveUntil([&] { return player.timesHeard("Audio_brick_broken.mp3") > broken; }, "a brick to break");
+    player.surviveUntil([&] { return player.timesHeard("Audio_brick_broken.mp3") > broken; },
+                        "a brick to break");
 }
 
 void waitForSwitch(Driver& player, int sawsBefore) {
@@ -41,7 +42,8 @@ void eat(Driver& player, const std::string& poison, Pad side) {
 }  // namespace
 
 int countSaws(Driver& player) {
-    return static_cast<int>(std::ranges::count_if(player.findPictures("Saw_tiny.png"), &engine::Node::isVisible));
+    return static_cast<int>(
+        std::ranges::count_if(player.findPictures("Saw_tiny.png"), &engine::Node::isVisible));
 }
 
 void pullFloor(Driver& player, float length) {
@@ -53,7 +55,8 @@ void pullFloor(Driver& player, float length) {
 void leaveCage(Driver& player) {
     player.waitForTransition();
     pullFloor(player);
-    player.surviveUntil([&] { return player.heroFeet() < ISLAND_TOP + 1 && player.isGrounded(); }, "the hero to drop onto the island");
+    player.surviveUntil([&] { return player.heroFeet() < ISLAND_TOP + 1 && player.isGrounded(); },
+                        "the hero to drop onto the island");
 }
 
 void dropLeftSlime(Driver& player) {

@@ -1,5 +1,7 @@
 #include "walkthroughs/Stage9_2.h"
 
+#include "walkthroughs/BrickMoves.h"
+
 namespace support {
 
 namespace stage9_2 {
@@ -9,17 +11,6 @@ namespace {
 constexpr float STUMP = 136;
 /// How far the missile flies during one jump.
 constexpr float MISSILE_LEAD = 105;
-
-void dropAt(Driver& player, float x) {
-    player.stopAt(x);
-    player.waitUntilLanded();
-}
-
-void knockAt(Driver& player, float x) {
-    dropAt(player, x);
-    player.jump();
-    player.waitUntilLanded();
-}
 
 void fetchCup(Driver& player) {
     enterTunnel(player);

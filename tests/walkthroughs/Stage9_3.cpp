@@ -1,25 +1,13 @@
 #include "walkthroughs/Stage9_3.h"
 
 #include "stages/chapter9/CopycatSlime.h"
+#include "walkthroughs/BrickMoves.h"
 
 namespace support {
 
 namespace stage9_3 {
 
 namespace {
-
-void dropAt(Driver& player, float x) {
-    player.stopAt(x);
-    player.waitUntilLanded();
-}
-
-void knockAt(Driver& player, float x, int times = 1) {
-    dropAt(player, x);
-    for (int knock = 0; knock < times; ++knock) {
-        player.jump();
-        player.waitUntilLanded();
-    }
-}
 
 /// The highest bricks of the last two columns take a jump from a higher step.
 void digOutTheRest(Driver& player) {
@@ -41,7 +29,8 @@ void runAndClimb(Driver& player) {
     climbBricks(player);
     jumpOverMissile(player);
     makeSlimeJump(player, Pad::Left);
-    player.surviveUntil([&] { return player.find<game::CopycatSlime>().isDead(); }, "the slime to meet the saws");
+    player.surviveUntil([&] { return player.find<game::CopycatSlime>().isDead(); },
+                        "the slime to meet the saws");
     walkToShrine(player);
     player.waitForWin();
 }
@@ -57,7 +46,8 @@ void climbToPillar(Driver& player) {
 void climbToSyringe(Driver& player) {
     player.jumpTo(312);
     player.jumpTo(260);
-    player.holdUntil(Pad::Left, [&] { return player.hero().autoRun; }, "the syringe to work");
+    player.holdUntil(
+        Pad::Left, [&] { return player.hero().autoRun; }, "the syringe to work");
 }
 
 }  // namespace

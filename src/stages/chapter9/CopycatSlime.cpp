@@ -10,7 +10,8 @@ constexpr float JUMP_SPEED = 26;
 }  // namespace
 
 CopycatSlime* CopycatSlime::addTo(PlatformStageLayer& stage, const Placement& where, int z) {
-    CopycatSlime* slime = stage.addProp(engine::create<CopycatSlime>(), where, dynamicSolid.frictionless(), z);
+    CopycatSlime* slime =
+        stage.addProp(engine::create<CopycatSlime>(), where, dynamicSolid.frictionless(), z);
     PlatformStageLayer::letPlayerThrough(slime);
     return slime;
 }

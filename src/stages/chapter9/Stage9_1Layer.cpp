@@ -37,8 +37,10 @@ Rect rightStrip(float ropeLength, float shift = 0) {
 }
 
 bool cutsRope(const Touch& touch, float length) {
-    return (leftStrip(length).contains(touch.start) && rightStrip(length, CUT_OVERSHOOT).contains(touch.location)) ||
-           (rightStrip(length).contains(touch.start) && leftStrip(length, -CUT_OVERSHOOT).contains(touch.location));
+    return (leftStrip(length).contains(touch.start) &&
+            rightStrip(length, CUT_OVERSHOOT).contains(touch.location)) ||
+           (rightStrip(length).contains(touch.start) &&
+            leftStrip(length, -CUT_OVERSHOOT).contains(touch.location));
 }
 
 void lower(GameObject* object) {
@@ -93,7 +95,8 @@ void Stage9_1Layer::initStageWithPhysics() {
 }
 
 Vec2 Stage9_1Layer::calculateViewPoint(Vec2 point) {
-    return scene().cageOpened ? Vec2{PlatformStageLayer::calculateViewPoint(point).x, 0} : screenCenter() - CAGE_VIEW;
+    return scene().cageOpened ? Vec2{PlatformStageLayer::calculateViewPoint(point).x, 0}
+                              : screenCenter() - CAGE_VIEW;
 }
 
 void Stage9_1Layer::addCage() {
@@ -148,17 +151,20 @@ void Stage9_1Layer::settingButtnClicked(void (Stage9_1Layer::*order)()) {
 }
 
 void Stage9_1Layer::poison1Clicked() {
-    serveInCage(Poison::Drink, "Thumb_poison_1.png", leftBottom(cage_->getMinX() + 15, cage_->getMinY() + 34));
+    serveInCage(Poison::Drink, "Thumb_poison_1.png",
+                leftBottom(cage_->getMinX() + 15, cage_->getMinY() + 34));
 }
 
 void Stage9_1Layer::poison2Clicked() {
-    serveInCage(Poison::Toadstool, "Thumb_poison_2.png", rightBottom(cage_->getMaxX() - 15, cage_->getMinY() + 34));
+    serveInCage(Poison::Toadstool, "Thumb_poison_2.png",
+                rightBottom(cage_->getMaxX() - 15, cage_->getMinY() + 34));
 }
 
 // The apple misses the cage, and waits where the hero will land.
 void Stage9_1Layer::poison3Clicked() {
     if (poisonsDropped_.insert(Poison::Apple).second) {
-        GameObject* apple = addProp("Thumb_poison_3.png", centered(cage_->getMidX(), 590), dynamicSolid.less(4, 0), Z_CAGE);
+        GameObject* apple =
+            addProp("Thumb_poison_3.png", centered(cage_->getMidX(), 590), dynamicSolid.less(4, 0), Z_CAGE);
         letPlayerThrough(apple);
         apple->playerBeginContactFunc = [this] { dieOf(Poison::Apple); };
     }
@@ -202,7 +208,8 @@ void Stage9_1Layer::poisonDownClicked() {
 }
 
 void Stage9_1Layer::runMissile() {
-    GameObject* missile = fireMissile("Missile_1.png", leftBottom(convertToNodeSpace({visibleSize().width, 117})), {-15, 0});
+    GameObject* missile =
+        fireMissile("Missile_1.png", leftBottom(convertToNodeSpace({visibleSize().width, 117})), {-15, 0});
     missile->setUpdateFunc([this, missile] {
         if (missile->getMinX() < cage_->getMaxX()) {
             showBomb();
@@ -235,7 +242,8 @@ void Stage9_1Layer::checkIfNeedPromptFinger() {
     if (scene().getCurrentIQ() != IQ_FOR_BAD_ADVICE) {
         return;
     }
-    GameObject* dots = addScenery("Stage9_1_dot.png", centered(cage_->getMidX(), cage_->getMaxY() + 24), Z_CAGE + 2);
+    GameObject* dots =
+        addScenery("Stage9_1_dot.png", centered(cage_->getMidX(), cage_->getMaxY() + 24), Z_CAGE + 2);
     const Vec2 start{dots->getMinX(), dots->getMidY()};
     GameObject* finger = addFinger(this, start, Z_CAGE + 3);
     finger->setRotation(-45);
@@ -246,11 +254,11 @@ void Stage9_1Layer::checkIfNeedPromptFinger() {
 
 void Stage9_1Layer::addSlideLogic() {
     listenToTouches({.ended = [this](const Touch& touch) {
-                         if (!ropeCut_ && !bottomOpened_ && cutsRope(touch, rope_->getContentSize().height)) {
-                             ropeCut_ = true;
-                             doJob([this] { beginFreeFall(); });
-                         }
-                     }});
+        if (!ropeCut_ && !bottomOpened_ && cutsRope(touch, rope_->getContentSize().height)) {
+            ropeCut_ = true;
+            doJob([this] { beginFreeFall(); });
+        }
+    }});
 }
 
 void Stage9_1Layer::beginFreeFall() {
@@ -260,10 +268,12 @@ void Stage9_1Layer::beginFreeFall() {
     letFall(phyBottom_);
     for (const CageWall& wall : cageParts_) {
         if (wall.object != phyBottom_) {
-            wall.object->setUpdateFunc([this, wall] { wall.object->setPositionY(cage_->getPositionY() + wall.offset); });
+            wall.object->setUpdateFunc(
+                [this, wall] { wall.object->setPositionY(cage_->getPositionY() + wall.offset); });
         }
     }
-    GameObject* missile = fireMissile("Missile_1_v.png", centered(convertToNodeSpace({screenCenter().x, 0})), {0, 10});
+    GameObject* missile =
+        fireMissile("Missile_1_v.png", centered(convertToNodeSpace({screenCenter().x, 0})), {0, 10});
     missile->setUpdateFunc([this, missile] {
         if (missile->getMaxY() > cage_->getMinY()) {
             showBomb();

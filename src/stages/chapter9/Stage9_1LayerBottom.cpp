@@ -39,7 +39,8 @@ void Stage9_1Layer::addFragileBrick(float left) {
     brick->playerPreSolveFunc = [this, brick](b2Contact*, b2Vec2 normal) {
         const float x = getPlayer()->getPositionX();
         const bool landsHard = normal.y < 0 && getPlayer()->getSpeed().y < -BREAKING_SPEED;
-        if (landsHard && x >= brick->getMinX() && x <= brick->getMaxX() && !std::exchange(brick->triggered, true)) {
+        if (landsHard && x >= brick->getMinX() && x <= brick->getMaxX() &&
+            !std::exchange(brick->triggered, true)) {
             doJob([this, brick] { broken(brick); });
         }
     };

@@ -132,7 +132,8 @@ void Stage9_2Layer::addCaveIn(float left, int columns, const Rect& trigger, int 
         // Without the roof's outline it would give itself away.
         lower->addChild(create<LayerColor>(INK, Size{BRICK, 2}));
         blocks.push_back(lower);
-        blocks.push_back(addProp("BrickGround.png", leftBottom(x, TUNNEL_ROOF + BRICK), staticSolid.edges(), z));
+        blocks.push_back(
+            addProp("BrickGround.png", leftBottom(x, TUNNEL_ROOF + BRICK), staticSolid.edges(), z));
     }
     onEnter(trigger, [this, blocks] {
         playSound("Audio_shit_fly.mp3");
@@ -180,7 +181,9 @@ void Stage9_2Layer::launchMissile() {
     playSound("Audio_missile.mp3");
     missile_ = addProp("Missile_gbu_1.png", leftBottom(MISSILE_SILO), kinematicSolid, Z_GROUND - 1);
     missile_->setSpeed(3.8f, 0);
-    missile_->playerPreSolveFunc = [this](b2Contact* contact, b2Vec2 normal) { carryPlayer(contact, normal); };
+    missile_->playerPreSolveFunc = [this](b2Contact* contact, b2Vec2 normal) {
+        carryPlayer(contact, normal);
+    };
     missile_->setUpdateFunc([this] { steerMissile(); });
 }
 
@@ -221,7 +224,8 @@ void Stage9_2Layer::addWarpPipe(float column, int chapter) {
 }
 
 void Stage9_2Layer::addCup() {
-    GameObject* cup = addObject("Cup.png", middleBottom(2064, TUNNEL_FLOOR), kinematicSensor.ledByNode(), Z_GROUND);
+    GameObject* cup =
+        addObject("Cup.png", middleBottom(2064, TUNNEL_FLOOR), kinematicSensor.ledByNode(), Z_GROUND);
     cup->playerBeginContactFunc = [this, cup] {
         reportAchievement("Explorer");
         playSound("Audio_gold.mp3");

@@ -61,7 +61,8 @@ void Stage9_3Layer::dieStung(bool withFall) {
 }
 
 void Stage9_3Layer::addSyringe() {
-    GameObject* syringe = addProp("Stage9_3_injection.png", leftBottom(144, 384), kinematicSensor.less(8, 0).ledByNode(), Z_GROUND);
+    GameObject* syringe = addProp("Stage9_3_injection.png", leftBottom(144, 384),
+                                  kinematicSensor.less(8, 0).ledByNode(), Z_GROUND);
     syringe->runAction(repeatForever(sequence(moveBy(1.2f, {0, 10}), moveBy(1.2f, {0, -10}))));
     onFirstTouch(syringe, [this, syringe] {
         syringe->setVisible(false);
@@ -78,7 +79,8 @@ void Stage9_3Layer::startAutoRun(float x) {
     getPlayer()->inputDirection = eDirection::None;
     getPlayer()->jumpInput = false;
 
-    auto* cheer = addTo(this, MyLabelTTF::create("Go! Go! Go!", {.size = 20, .color = WHITE}), centered(x, 456), 30);
+    auto* cheer =
+        addTo(this, MyLabelTTF::create("Go! Go! Go!", {.size = 20, .color = WHITE}), centered(x, 456), 30);
     cheer->runAction(spawn(moveBy(0.6f, {0, 24}), fadeOut(1.2f)));
 }
 
@@ -153,7 +155,8 @@ void Stage9_3Layer::dropLooseColumn() {
 void Stage9_3Layer::addPillar() {
     std::vector<GameObject*> pillar;
     for (int row = 0; row < 5; ++row) {
-        pillar.push_back(addProp("Brick.png", leftBottom(384, BRICK * static_cast<float>(row)), staticSolid.edges(), Z_GROUND));
+        pillar.push_back(addProp("Brick.png", leftBottom(384, BRICK * static_cast<float>(row)),
+                                 staticSolid.edges(), Z_GROUND));
     }
     pillar.back()->playerBeginContactFunc = [this, pillar](b2Vec2 normal) {
         // From the step below, his feet also touch the lower edge of its frame.

@@ -59,7 +59,8 @@ private:
 class Stage9_3Scene : public PlatformSceneOf<Stage9_3Layer> {
 public:
     Stage9_3Scene()
-        : StageSceneOf({.music = "Audio_bgm_evil_throne.mp3", .background = DARK_BACKGROUND, .hintPictures = 3}) {}
+        : StageSceneOf(
+              {.music = "Audio_bgm_evil_throne.mp3", .background = DARK_BACKGROUND, .hintPictures = 3}) {}
 };
 
 }  // namespace game

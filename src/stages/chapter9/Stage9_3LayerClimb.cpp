@@ -119,7 +119,9 @@ void Stage9_3Layer::addSlime() {
             dieStung(true);
         }
     };
-    slime_->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2 normal) { turnSlimeAt(*other, normal); };
+    slime_->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2 normal) {
+        turnSlimeAt(*other, normal);
+    };
     slime_->setUpdateFunc([this] {
         if (slime_->getMaxX() > SLIME_POST && !slimeBox_) {
             slime_->pace = 0;

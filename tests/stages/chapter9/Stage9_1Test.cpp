@@ -1,4 +1,4 @@
-#include "stages/chapter9/Chapter9Test.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage9_1.h"
 
 namespace support {
@@ -6,9 +6,6 @@ namespace {
 
 using namespace stage9_1;
 using Stage9_1 = GameTest;
-
-constexpr engine::Rect UP_IN_THE_AIR{545, 480, 206, 400};
-constexpr engine::Rect PIT{432, 120, 432, 100};
 
 void swipeOverRope(Driver& player, float fromMiddle, float toMiddle) {
     player.waitForTransition();
@@ -23,34 +20,53 @@ void lowerCage(Driver& player, int times) {
     }
 }
 
+TEST_F(Stage9_1, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({9, 1}, playStage9_1);
+}
+
 TEST_F(Stage9_1, CanBeWonWithSlowHands) {
-    expectToBeWon(1, playStage9_1, {9, 2}, "FoodLover", false);
+    expectWinWithSlowHands({9, 1}, [](Driver& slow) {
+        playStage9_1(slow);
+        EXPECT_FALSE(slow.earned("FoodLover"));
+    });
 }
 
 TEST_F(Stage9_1, ThreePoisonsOverThreeAttemptsMakeAFoodLover) {
-    expectToBeWon(1, playStage9_1ForAchievements, {9, 2}, "FoodLover", true);
+    expectWinWithSlowHands({9, 1}, [](Driver& slow) {
+        playStage9_1ForAchievements(slow);
+        EXPECT_TRUE(slow.earned("FoodLover"));
+    });
 }
 
 TEST_F(Stage9_1, TrapsSpring) {
-    const auto below = [](std::function<void(Driver&)> move) {
-        return [move = std::move(move)](Driver& player) {
-            leaveCage(player);
-            move(player);
-        };
+    const auto cutRightwards = [this] { swipeOverRope(player, -60, 20); };
+    const auto cutLeftwards = [this] { swipeOverRope(player, 60, -20); };
+    const auto lowerAllTheWay = [this] { lowerCage(player, 4); };
+    const auto walkToSwitch = [this] {
+        leaveCage(player);
+        player.stopAt(456);
     };
-    expectTrapsToSpring(1, {
-        {"rope cut to the right", [](Driver& player) { swipeOverRope(player, -60, 20); }, "Stage4_explosion.png", UP_IN_THE_AIR},
-        {"rope cut to the left", [](Driver& player) { swipeOverRope(player, 60, -20); }, "Stage4_explosion.png", UP_IN_THE_AIR},
-        {"lowered four times", [](Driver& player) { lowerCage(player, 4); }, "Stage4_explosion.png", UP_IN_THE_AIR},
-        {"walking to the switch", below([](Driver& player) { player.hold(Pad::Left); }), "Audio_sting.mp3", PIT},
-        {"jumping under a hidden brick", below([](Driver& player) { player.stopAt(600); player.jump(); }), "Audio_gold.mp3", PIT},
-        {"jumping over a slime", below([](Driver& player) {
-             player.stopAt(820);
-             player.jumpTo(900);
-             player.jump();
-             player.hold(Pad::Right);
-         }), "Slime_1.png", {900, 336, 160, 230}},
-    });
+    const auto jumpOnFragileBrick = [this] {
+        leaveCage(player);
+        player.stopAt(600);
+        player.jump();
+    };
+    const auto jumpOverSlime = [this] {
+        leaveCage(player);
+        player.stopAt(820);
+        player.jumpTo(900);
+        player.jump();
+        player.hold(Pad::Right);
+    };
+    expectTrapsToKill(player, {9, 1},
+                      {
+                          {"rope, to the right", cutRightwards, "Stage4_explosion.png"},
+                          {"rope, to the left", cutLeftwards, "Stage4_explosion.png"},
+                          {"fourth lowering", lowerAllTheWay, "Stage4_explosion.png"},
+                          {"switch", walkToSwitch, "Saw_tiny.png"},
+                          {"hidden brick", jumpOnFragileBrick, "UnknownBrickOver.png"},
+                          {"slime", jumpOverSlime, "Slime_1.png"},
+                      });
 }
 
 TEST_F(Stage9_1, HalfHeartedGesturesAndThreeLoweringsLeaveTheCageShut) {

@@ -1,4 +1,5 @@
-#include "stages/chapter9/Chapter9Test.h"
+#include "support/StageChecks.h"
+#include "walkthroughs/FrontEnd.h"
 #include "walkthroughs/Stage9_2.h"
 
 namespace support {
@@ -6,8 +7,6 @@ namespace {
 
 using namespace stage9_2;
 using Stage9_2 = GameTest;
-
-constexpr engine::Rect STAIRCASE{1060, 264, 360, 340};
 
 void reachGroundUnderBricks(Driver& player) {
     landOnStump(player);
@@ -23,57 +22,78 @@ void rideMissile(Driver& player, int stamps) {
     stampOnMissile(player, stamps);
 }
 
+void rideMissileToStaircase(Driver& player) {
+    rideMissile(player, 0);
+    const engine::Node& missile = player.findPicture("Missile_gbu_1.png");
+    while (missile.getPositionX() < 1000) {
+        player.stopAt(missile.getPositionX() + 30);
+        player.waitFrames(1);
+    }
+}
+
 void jumpOntoStaircase(Driver& player) {
     player.stopAt(1040);
     player.jump();
     player.hold(Pad::Right);
 }
 
+TEST_F(Stage9_2, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({9, 2}, playStage9_2);
+}
+
 TEST_F(Stage9_2, CanBeWonWithSlowHands) {
-    expectToBeWon(2, playStage9_2, {9, 3}, "Explorer", false);
+    expectWinWithSlowHands({9, 2}, [](Driver& slow) {
+        playStage9_2(slow);
+        EXPECT_FALSE(slow.earned("Explorer"));
+    });
 }
 
 TEST_F(Stage9_2, TunnelLeadsToTheCupAndBack) {
-    expectToBeWon(2, playStage9_2ForAchievements, {9, 3}, "Explorer", true);
+    expectWinWithSlowHands({9, 2}, [](Driver& slow) {
+        playStage9_2ForAchievements(slow);
+        EXPECT_TRUE(slow.earned("Explorer"));
+    });
 }
 
 TEST_F(Stage9_2, TrapsSpring) {
-    expectTrapsToSpring(2, {
-        {"doing nothing", [](Driver&) {}, "Hill_1_saw.png", {144, 264, 144, 110}},
-        {"walking into the tunnel", [](Driver& player) {
-             enterTunnel(player);
-             player.hold(Pad::Right);
-         }, "Audio_shit_fly.mp3", {350, 96, 70, 72}},
-        {"walking through the dip", [](Driver& player) {
-             enterTunnel(player);
-             outwaitFirstCaveIn(player);
-             player.hold(Pad::Right);
-         }, "Audio_shit_fly.mp3", {696, 24, 120, 100}},
-        {"jumping under a laser", [](Driver& player) {
-             reachGroundUnderBricks(player);
-             player.stopAt(672);
-             player.jump();
-         }, "Audio_sting.mp3", {660, 320, 24, 60}},
-        {"climbing the staircase", [](Driver& player) {
-             reachGroundUnderBricks(player);
-             jumpOntoStaircase(player);
-         }, "Audio_sting.mp3", STAIRCASE},
-        {"leaping off the high missile", [](Driver& player) {
-             rideMissile(player, 0);
-             const engine::Node& missile = player.findPicture("Missile_gbu_1.png");
-             while (missile.getPositionX() < 1000) {
-                 player.stopAt(missile.getPositionX() + 30);
-                 player.waitFrames(1);
-             }
-             player.jump();
-             player.hold(Pad::Right);
-         }, "Audio_sting.mp3", STAIRCASE},
-        {"one stamp too few", [](Driver& player) {
-             rideMissile(player, 3);
-             player.wait(6);
-             jumpOntoStaircase(player);
-         }, "Audio_brick_broken.mp3", STAIRCASE},
-    });
+    const auto walkIntoTunnel = [this] {
+        enterTunnel(player);
+        player.hold(Pad::Right);
+    };
+    const auto walkThroughDip = [this] {
+        enterTunnel(player);
+        outwaitFirstCaveIn(player);
+        player.hold(Pad::Right);
+    };
+    const auto jumpUnderLaser = [this] {
+        reachGroundUnderBricks(player);
+        player.stopAt(672);
+        player.jump();
+    };
+    const auto climbStaircase = [this] {
+        reachGroundUnderBricks(player);
+        jumpOntoStaircase(player);
+    };
+    const auto leapOffMissile = [this] {
+        rideMissileToStaircase(player);
+        player.jump();
+        player.hold(Pad::Right);
+    };
+    const auto stampOnceTooFew = [this] {
+        rideMissile(player, 3);
+        player.wait(6);
+        jumpOntoStaircase(player);
+    };
+    expectTrapsToKill(player, {9, 2},
+                      {
+                          {"hill", [] {}, "Hill_1_saw.png"},
+                          {"first cave-in", walkIntoTunnel, "BrickGround.png"},
+                          {"second cave-in", walkThroughDip, "Sign_3.png"},
+                          {"laser", jumpUnderLaser, "Player_cry.png"},
+                          {"staircase", climbStaircase, "Saw2.png"},
+                          {"staircase, from the high missile", leapOffMissile, "Saw2.png"},
+                          {"the row that is left", stampOnceTooFew, "Saw2.png"},
+                      });
 }
 
 TEST_F(Stage9_2, LaserBreaksTheMissile) {
@@ -108,11 +128,14 @@ TEST_F(Stage9_2, PipeLeadsOneChapterFurtherThanItsLabel) {
     player.openStage(9, 2);
     rideMissile(player, 4);
     followMissile(player);
-    EXPECT_TRUE(player.seesText("4-1"));
     player.jumpTo(1524);
-    player.stopAt(1560);
+    player.jumpTo(1660);
+    player.jumpTo(1716);
+    EXPECT_NEAR(player.waitForText("5-1").getPositionX(), 1752, 1);
+    player.stopAt(1752);
     player.waitUntil([&] { return !player.isIn<game::BaseStageScene>(); }, "the world map");
-    EXPECT_TRUE(player.heard("Audio_misc_2.mp3"));
+    passWorldMap(player);
+    EXPECT_EQ(player.scene<game::BaseStageScene>().getBigIndex(), 6);
     EXPECT_EQ(player.progress(), std::pair(9, 2));
 }
 

@@ -1,4 +1,5 @@
-#include "stages/chapter9/Chapter9Test.h"
+#include "support/StageChecks.h"
+#include "walkthroughs/BrickMoves.h"
 #include "walkthroughs/Stage9_3.h"
 
 namespace support {
@@ -6,9 +7,6 @@ namespace {
 
 using namespace stage9_3;
 using Stage9_3 = GameTest;
-
-constexpr engine::Rect FIRST_SAW{310, 350, 30, 100};
-constexpr engine::Rect CEILING_SAWS{960, 620, 200, 52};
 
 void clearStairs(Driver& player) {
     skipSyringe(player);
@@ -34,57 +32,72 @@ void reachWallTop(Driver& player) {
     jumpOverMissile(player);
 }
 
+TEST_F(Stage9_3, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({9, 3}, playStage9_3);
+}
+
 TEST_F(Stage9_3, CanBeWonWithSlowHands) {
-    expectToBeWon(3, playStage9_3, {10, 1}, "Excavator", false);
+    expectWinWithSlowHands({9, 3}, [](Driver& slow) {
+        playStage9_3(slow);
+        EXPECT_FALSE(slow.earned("Excavator"));
+    });
 }
 
 TEST_F(Stage9_3, TwentyOneBricksAreWithinReach) {
-    expectToBeWon(3, playStage9_3ForAchievements, {10, 1}, "Excavator", true);
+    expectWinWithSlowHands({9, 3}, [](Driver& slow) {
+        playStage9_3ForAchievements(slow);
+        EXPECT_TRUE(slow.earned("Excavator"));
+    });
 }
 
 TEST_F(Stage9_3, TrapsSpring) {
-    expectTrapsToSpring(3, {
-        {"taking the syringe at once", [](Driver& player) {
-             player.waitForTransition();
-             player.hold(Pad::Right);
-         }, "Audio_miss.mp3", FIRST_SAW},
-        {"walking straight down the stairs", [](Driver& player) {
-             skipSyringe(player);
-             player.hold(Pad::Right);
-         }, "Audio_sting.mp3", FIRST_SAW},
-        {"resting on the pillar", [](Driver& player) {
-             skipSyringe(player);
-             for (const float step : {311.f, 360.f, 408.f}) {
-                 player.stopAt(step);
-                 player.wait(0.5f);
-             }
-         }, "Audio_boos.mp3", {384, -250, 48, 50}},
-        {"staying under the loose column", [](Driver& player) {
-             skipSyringe(player);
-             digPastPillar(player);
-             player.jump();
-         }, "Audio_brick_broken.mp3", {432, 192, 48, 48}},
-        {"walking the corridor", [](Driver& player) {
-             clearStairs(player);
-             player.runTo(800);
-             player.hold(Pad::Action);
-         }, "Audio_laugh.mp3", {624, -250, 336, 50}},
-        {"running the corridor without a jump", [](Driver& player) {
-             clearStairs(player);
-             fetchSyringe(player);
-         }, "Audio_gear.mp3", {900, -250, 200, 50}},
-        {"springing up along the wall", [](Driver& player) {
-             reachSpring(player);
-             landOnSpring(player);
-             player.hold(Pad::Right);
-         }, "Audio_spring.mp3", CEILING_SAWS},
-        {"resting on the wall", [](Driver& player) {
-             reachSpring(player);
-             raiseBricks(player);
-             climbBricks(player);
-             player.stopAt(1176);
-         }, "Missile_1.png", {1128, 576, 96, 48}},
-    });
+    const auto takeSyringeAtOnce = [this] { player.hold(Pad::Right); };
+    const auto walkStraightDown = [this] {
+        skipSyringe(player);
+        player.hold(Pad::Right);
+    };
+    const auto restOnPillar = [this] {
+        skipSyringe(player);
+        dropAt(player, 311);
+        dropAt(player, 360);
+        player.stopAt(408);
+    };
+    const auto stayUnderColumn = [this] {
+        skipSyringe(player);
+        digPastPillar(player);
+        player.jump();
+    };
+    const auto walkCorridor = [this] {
+        clearStairs(player);
+        player.runTo(800);
+        player.hold(Pad::Action);
+    };
+    const auto runWithoutJumping = [this] {
+        clearStairs(player);
+        fetchSyringe(player);
+    };
+    const auto springUpTheWall = [this] {
+        reachSpring(player);
+        landOnSpring(player);
+        player.hold(Pad::Right);
+    };
+    const auto restOnWall = [this] {
+        reachSpring(player);
+        raiseBricks(player);
+        climbBricks(player);
+        player.stopAt(1176);
+    };
+    expectTrapsToKill(player, {9, 3},
+                      {
+                          {"syringe", takeSyringeAtOnce, "Saw2_left.png"},
+                          {"saws of the stairs", walkStraightDown, "Saw2_left.png"},
+                          {"pillar", restOnPillar, A_FALL},
+                          {"loose column", stayUnderColumn, "Player_cry.png"},
+                          {"corridor, walking", walkCorridor, A_FALL},
+                          {"corridor, running", runWithoutJumping, A_FALL},
+                          {"spring", springUpTheWall, "Saw_48x12_top.png"},
+                          {"missile", restOnWall, "Missile_1.png"},
+                      });
 }
 
 TEST_F(Stage9_3, RunHidesTheDirectionButtonsUntilItsEnd) {
