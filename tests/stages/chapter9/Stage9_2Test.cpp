@@ -129,13 +129,11 @@ TEST_F(Stage9_2, PipeLeadsOneChapterFurtherThanItsLabel) {
     rideMissile(player, 4);
     followMissile(player);
     player.jumpTo(1524);
-    player.jumpTo(1660);
-    player.jumpTo(1716);
-    EXPECT_NEAR(player.waitForText("5-1").getPositionX(), 1752, 1);
-    player.stopAt(1752);
+    EXPECT_NEAR(player.waitForText("4-1").getPositionX(), 1560, 1);
+    player.stopAt(1560);
     player.waitUntil([&] { return !player.isIn<game::BaseStageScene>(); }, "the world map");
     passWorldMap(player);
-    EXPECT_EQ(player.scene<game::BaseStageScene>().getBigIndex(), 6);
+    EXPECT_EQ(player.scene<game::BaseStageScene>().getBigIndex(), 5);
     EXPECT_EQ(player.progress(), std::pair(9, 2));
 }
 
