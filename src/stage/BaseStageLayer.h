@@ -54,7 +54,7 @@ public:
     void reportAchievement(const std::string& id) const;
 
     /// Runs on this layer's actions, so it goes on behind the hint dialog and is lost with the layer.
-    void delayRun(float seconds, std::function<void()> callback);
+    virtual void delayRun(float seconds, std::function<void()> callback);
     /// A picture without a body.
     GameObject* addScenery(const std::string& picture, const Placement& where, int z = 0);
     /// Made the current one, but not shown yet.

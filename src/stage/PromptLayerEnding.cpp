@@ -1,6 +1,7 @@
 #include "app/LocalizeManager.h"
 #include "app/Saved.h"
 #include "stage/PromptLayer.h"
+#include "stage/PromptPages.h"
 #include "stage/PromptPaySide.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void PromptLayer::setEndingMode(PromptEndingHost& host) {
     if (std::exchange(endingHost_, &host)) {
         return;
     }
+    discard(promptContentLayer_);
     countRemainLabel_->setVisible(false);
     rightLayer_->setVisible(false);
     rightLayer_->setTouchEnabled(false);

@@ -5,6 +5,8 @@
 #include "endings/LevelHardLayer.h"
 #include "endings/LevelRichLayer.h"
 #include "endings/LevelSimpleLayer.h"
+#include "endings/StageEnd_1Scene.h"
+#include "endings/StageEnd_2Scene.h"
 #include "endings/StrangePlaceLayer.h"
 #include "frontend/AchievementScene.h"
 #include "frontend/ArtifactStageSelectScene.h"
@@ -116,9 +118,13 @@ void StageMap::gotoBlueError() {
 
 // The endings and what lies beside the main road.
 
-void StageMap::gotoEndStage() {}
+void StageMap::gotoEndStage() {
+    open(create<StageEnd_1Scene>());
+}
 
-void StageMap::gotoEndContentStage() {}
+void StageMap::gotoEndContentStage() {
+    open(create<StageEnd_2Scene>());
+}
 
 void StageMap::gotoStrangePlaceStage() {
     open(create<StrangePlaceScene>());

@@ -14,7 +14,7 @@ A map is a grid of one character a 24-point tile, top row first:
     ~   empty, but its neighbours draw as if it were ground: the place of a falling block
     B   the bottom-left tile of a 48-point brick, which the game puts there
     x   a marker: neither seen nor solid
-    , *          a tuft of grass, a flower
+    , * n        a tuft of grass, a flower, a hero's grave
     ( - ) | :    a rope railing: "(--)" above "|::|"
 
 "look: NAME" chooses what ground is made of, and "look M: NAME" makes the letter M solid ground of another look:
@@ -50,6 +50,7 @@ MARKERS = {"B": BRICK_MARKER, "x": PLAIN_MARKER}
 ORNAMENTS = {
     ",": "ground-tuft",
     "*": "ground-flower",
+    "n": "ground-grave",
     "(": "ground-rail-left",
     "-": "ground-rail-rope",
     ")": "ground-rail-right",

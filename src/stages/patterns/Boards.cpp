@@ -23,17 +23,30 @@ GoBoard* GoBoard::addTo(BaseStageLayer& layer, const Placement& where, float lin
 }
 
 GoBoard::GoBoard(BaseStageLayer& layer, float linger)
-    : GameObject("HelloBoard2.png"), layer_(layer), linger_(linger) {}
+    : Panel("HelloBoard2.png", {33, 12, 71, 50}), layer_(layer), linger_(linger) {}
 
 bool GoBoard::init() {
-    if (!GameObject::init()) {
+    if (!Panel::init()) {
         return false;
     }
-    word_ = TypeWriterTTF::create("GO!", {.size = 55, .hAlign = HAlign::Left});
-    word_->setFinishedFunc([this] { typingFinished(); });
-    game::addTo(this, word_, centered(getCenter() - Vec2{12, 0}), 1);
+    addWord("GO!", 55);
+    word_->setPosition(getCenter() - Vec2{12, 0});
     setVisible(false);
     return true;
+}
+
+void GoBoard::setWord(const std::string& word) {
+    const Vec2 corner = getOrigin();
+    discard(word_);
+    addWord(word, 50);
+    setContentSize({std::max(myGetWidth(), word_->myGetWidth() + 40), myGetHeight()});
+    word_->setPosition(getCenter() - Vec2{14, 0});
+    place(this, leftBottom(corner));
+}
+
+void GoBoard::addWord(const std::string& word, float fontSize) {
+    word_ = addChild(TypeWriterTTF::create(word, {.size = fontSize, .hAlign = HAlign::Left}), 1);
+    word_->setFinishedFunc([this] { typingFinished(); });
 }
 
 void GoBoard::start() {
@@ -42,7 +55,7 @@ void GoBoard::start() {
 }
 
 void GoBoard::type() {
-    word_->show(0.3f);
+    word_->show(0.9f / static_cast<float>(std::max(word_->getContentCount(), 1)));
     playSound("Audio_go.mp3");
 }
 

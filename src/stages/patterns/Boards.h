@@ -22,7 +22,7 @@ struct GreetingBoard {
 HelloBoard* addGreetingBoard(Node& layer, const GreetingBoard& board);
 
 /// The arrow-shaped board on which "GO!" is typed. It is hidden until it starts.
-class GoBoard : public GameObject {
+class GoBoard : public Panel {
 public:
     /// It vanishes `linger` seconds after the last typing.
     static GoBoard* addTo(BaseStageLayer& layer, const Placement& where, float linger);
@@ -30,10 +30,13 @@ public:
     GoBoard(BaseStageLayer& layer, float linger);
     bool init() override;
 
+    /// Another word in place of "GO!", typed in the same time. The board grows to the right to hold it.
+    void setWord(const std::string& word);
     /// The first board of an attempt types its word twice, any later one once.
     void start();
 
 private:
+    void addWord(const std::string& word, float fontSize);
     void type();
     void typingFinished();
 

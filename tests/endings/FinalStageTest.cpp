@@ -1,0 +1,268 @@
+#include "endings/StageEnd_1Scene.h"
+#include "endings/StageEnd_2Scene.h"
+#include "frontend/StartupScene.h"
+#include "stage/StageMap.h"
+#include "stages/patterns/GoodEnding.h"
+#include "support/GameTest.h"
+#include "walkthroughs/Prologue.h"
+#include "walkthroughs/StageEnd.h"
+#include "walkthroughs/StrangePlace.h"
+
+namespace support {
+namespace {
+
+using engine::Vec2;
+
+class FinalStage : public GameTest {
+protected:
+    void open() {
+        player.open(game::StageMap::gotoEndContentStage);
+        player.waitForTransition();
+    }
+
+    void reachFight() {
+        open();
+        fetchCastleKey(player);
+        enterCastle(player);
+        hearTheTruth(player);
+    }
+
+    /// From the interlude on, with an eye on every text as soon as it is typed.
+    void playToTheLastSlap(Locale locale, float width, bool likesVell) {
+        player.device().locale = locale;
+        player.device().width = width;
+        player.setProgress(10, 1);
+        if (likesVell) {
+            player.open(game::StageMap::gotoStrangePlaceStage);
+            answerQuiz(player);
+            likeVell(player, 6);
+        }
+        player.afterEachFrame([this, frame = 0]() mutable {
+            if (++frame % 60 == 0 || player.canGoOn()) {
+                player.checkTexts();
+            }
+        });
+        player.open([] { game::StageMap::gotoNextStageWithCurrentIndex(9, 3); });
+        playStageEnd_1(player);
+        playStageEnd_2(player);
+    }
+
+    bool hasKey() { return !player.findPicture("Key_40x41.png").isVisible(); }
+    Vec2 placeOf(const std::string& picture) { return player.placeOf(player.waitForPicture(picture)); }
+
+    /// Under the slime's ledge and up onto it, at x.
+    void climbLedge(float takeOffX, float x) {
+        player.stopAt(takeOffX);
+        player.jump();
+        player.riseTo(270);
+        player.landAt(x);
+        ASSERT_NEAR(player.heroFeet(), 288, 2);
+    }
+};
+
+TEST_F(FinalStage, InterludeTakesATapOnlyAfterItsLine) {
+    player.open(game::StageMap::gotoEndStage);
+    player.wait(6.9f);
+    EXPECT_EQ(player.timesHeard("Audio_shit_show.mp3"), 5);
+    EXPECT_FALSE(player.seesPicture("Emoji_hero_6.png"));
+    player.wait(0.3f);
+    EXPECT_TRUE(player.seesPicture("Emoji_hero_6.png"));
+    player.tap(engine::screenCenter());
+    player.pressKey(engine::Key::Back);
+    EXPECT_TRUE(player.isIn<game::StageEnd_1Scene>());
+    playStageEnd_1(player);
+}
+
+TEST_F(FinalStage, LevelCanBeCrossedWithSlowHands) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        player.reactWithLag(seed);
+        player.useControls(seed % 2 == 0 ? Driver::Controls::Fingers : Driver::Controls::Keys);
+        open();
+        fetchCastleKey(player);
+        enterCastle(player);
+        player.waitForTextOf("STAGE_END_2_PLAYER_T_1");
+    }
+}
+
+TEST_F(FinalStage, ObviousWaysToTheKeyAreDeadly) {
+    struct Trap {
+        const char* culprit;
+        std::function<void()> approach;
+    };
+    const std::vector<Trap> traps{
+        {"BadFlower_1.png",
+         [this] {
+             player.stopAt(288);
+             player.jumpTo(288);
+             player.stopAt(240);
+             player.jump();
+             player.riseTo(264);
+             player.hold(Pad::Right);
+             player.wait(0.25f);
+             player.stop();
+         }},
+        {"Slime_1.png",
+         [this] {
+             climbLedge(690, 660);
+             player.hold(Pad::Action);
+             player.hold(Pad::Left);
+         }},
+        {"Cloud_2_bad.png",
+         [this] {
+             climbLedge(690, 660);
+             player.hold(Pad::Action);
+             player.hold(Pad::Right);
+         }},
+    };
+    for (const Trap& trap : traps) {
+        SCOPED_TRACE(trap.culprit);
+        open();
+        trap.approach();
+        player.waitUntil([&] { return !player.findPictures(trap.culprit).empty() && player.isDead(); },
+                         "the trap");
+        EXPECT_GT(player.heroFeet(), 120);
+        EXPECT_FALSE(hasKey());
+        player.restart();
+        player.waitForTextOf("STAGE_END_2_GOGO");
+        EXPECT_NEAR(player.heroX(), 192, 1);
+    }
+}
+
+TEST_F(FinalStage, NeitherTheLowTreeNorTheLedgeReachesTheKeyAndTheDoorHolds) {
+    open();
+    player.jumpTo(192);
+    player.stopAt(228);
+    ASSERT_NEAR(player.heroFeet(), 216, 2);
+    player.jumpTo(420);
+    climbLedge(508, 524);
+    player.jumpTo(400);
+    EXPECT_FALSE(hasKey());
+
+    player.stopAt(700);
+    player.jumpTo(815);
+    player.hold(Pad::Right);
+    player.wait(1);
+    EXPECT_LT(player.heroX(), 840);
+    EXPECT_TRUE(player.heard("Audio_error.mp3"));
+    player.hold(Pad::Action);  // onto the roof, and on against the wall
+    player.wait(5);
+    EXPECT_LT(player.heroX(), 960);
+}
+
+TEST_F(FinalStage, TreeBreaksOnceWhenPulledTooFar) {
+    open();
+    player.drag(player.onScreen({150, 190}), player.onScreen({150, 400}), 0.2f);
+    player.wait(0.5f);
+    EXPECT_EQ(player.timesHeard("Audio_brick_broken.mp3"), 1);
+    EXPECT_FALSE(player.seesPicture("TreeTiny_tall_2.png"));
+}
+
+TEST_F(FinalStage, StoryWaitsBehindTheHintDialog) {
+    open();
+    fetchCastleKey(player);
+    enterCastle(player);
+    player.openHints();
+    player.wait(10);
+    EXPECT_LT(player.heroX(), 1120);
+    player.closeHints();
+    player.waitForTextOf("STAGE_END_2_PLAYER_T_2");
+}
+
+TEST_F(FinalStage, ThrowingAndSurrenderingBothRestartAtTheFight) {
+    reachFight();
+    const Vec2 king = placeOf("King_side_idle.png");
+    const auto expectRestartAtTheFight = [&] {
+        player.waitForFail();
+        player.forgetSounds();
+        player.restart();
+        player.wait(1);
+        EXPECT_TRUE(player.seesTextOf("ITEM_USE_GOOD"));
+        EXPECT_NEAR(placeOf("King_side_idle.png").x, king.x, 1);
+        EXPECT_TRUE(player.seesPicture("Player_idle.png"));
+        EXPECT_FALSE(player.pad().isEnabled());
+        EXPECT_FALSE(player.heard("Audio_holy.mp3") || player.heard("Audio_go.mp3"));
+        EXPECT_EQ(player.music(), "Audio_bgm_the_survival.mp3");
+    };
+
+    player.tapTextOf("ITEM_USE_GOOD");
+    player.tapPicture("Vell_4.png");
+    player.tapPicture("Vell_2.png");
+    player.waitForText(player.textOf("STAGE_END_2_BANNER_1", 4));
+    player.waitForText("HP: -65536");
+    EXPECT_EQ(player.timesHeard("Audio_yell.mp3"), 1);
+    expectRestartAtTheFight();
+
+    player.tapTextOf("ITEM_SURRENDER");
+    expectRestartAtTheFight();
+    reassembleVell(player);
+}
+
+TEST_F(FinalStage, PiecesMoveOnlyInTheOpenDialogAndReturnUnlessTheyReachVell) {
+    reachFight();
+    player.tapTextOf("ITEM_USE_GOOD");
+    const Vec2 slot = placeOf("Vell_1.png");
+    const auto expectAfterPull = [&](float pull, float followed) {
+        player.slideFinger(0, slot + Vec2{-pull, 0}, 0.1f);
+        EXPECT_NEAR(placeOf("Vell_1.png").x, slot.x - followed, 0.1f);
+    };
+
+    player.fingerDown(0, slot);
+    expectAfterPull(150, 0);
+    player.fingerUp(0);
+
+    player.openHints();
+    player.fingerDown(0, slot);
+    expectAfterPull(90, 0);
+    expectAfterPull(150, 150);
+    expectAfterPull(60, 60);
+    player.fingerUp(0);
+    EXPECT_EQ(placeOf("Vell_1.png"), slot);
+}
+
+TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
+    player.setCoins(100);
+    reachFight();
+    player.tapTextOf("ITEM_USE_GOOD");
+    player.openHints();
+    const Vec2 face = placeOf("Prompt_vell.png");
+    player.payForHints();
+    for (int piece = 1; piece <= 5; ++piece) {
+        player.drag(placeOf(engine::formatText("Vell_%d.png", piece)), face);
+    }
+    slapWholeVell(player);
+}
+
+TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackLeadsToTheGoodEnding) {
+    playToTheLastSlap(Locale::English, 800, false);
+    EXPECT_FALSE(game::GoodEnding::get().s_canShowGoodEnd);
+    finishBadEnding(player, true);
+    EXPECT_FALSE(player.heard("Audio_vell_cry.mp3"));
+    EXPECT_TRUE(earned("EndingBad"));
+    playStage1_3ToGoodEnding(player);
+    EXPECT_TRUE(earned("EndingGood"));
+}
+
+TEST_F(FinalStage, ForgivingLeadsToTheNormalEnding) {
+    playToTheLastSlap(Locale::SimplifiedChinese, 640, true);
+    answerVell(player, true);
+    finishNormalEnding(player);
+    EXPECT_TRUE(earned("EndingNormal"));
+    EXPECT_FALSE(earned("EndingBad"));
+    player.waitForScene<game::StartupScene>();
+}
+
+TEST_F(FinalStage, RefusingLeadsToTheBadEndingWhoseNoOffersNothing) {
+    playToTheLastSlap(Locale::TraditionalChinese, 1040, true);
+    answerVell(player, false);
+    player.tapTextOf("YES");  // too late
+    EXPECT_FALSE(player.seesTextOf("STAGE_END_2_BEGGING"));
+    finishBadEnding(player, false);
+    EXPECT_TRUE(earned("EndingBad"));
+    EXPECT_FALSE(earned("EndingNormal"));
+    player.waitForScene<game::StartupScene>();
+    EXPECT_FALSE(game::GoodEnding::get().s_canShowGoodEnd);
+}
+
+}  // namespace
+}  // namespace support
