@@ -1,0 +1,134 @@
+#include "support/StageChecks.h"
+#include "walkthroughs/Stage8_3.h"
+
+namespace support {
+
+namespace {
+
+using namespace stage8_3;
+
+class Stage8_3 : public GameTest {
+protected:
+    void reachRoom3() {
+        crossRoom1(player);
+        teaseTheCeilingSaw(player);
+        stampTheBrickDown(player);
+        dropIntoRoom3(player);
+    }
+    /// Takes the gates of room 2 as they come, to its lower left cell.
+    void followTheGates() {
+        crossRoom1(player);
+        teaseTheCeilingSaw(player);
+        takeGateTo(player, {1128, 96});
+    }
+    void teaseTheRisingSaw() {
+        player.jump();
+        player.holdUntil(
+            Pad::Right, [&] { return player.heroX() > 1145; }, "the hero to get over the saw");
+        player.stopAt(1120);
+        player.wait(2);
+    }
+};
+
+TEST_F(Stage8_3, IsWonFromRoom3AfterItsRedGate) {
+    player.openStage(8, 3);
+    playStage8_3ForAchievements(player);
+    EXPECT_TRUE(earned("ColorBlind"));
+    EXPECT_EQ(player.progress(), std::pair(9, 1));
+}
+
+TEST_F(Stage8_3, CanBeWonOnEveryDevice) {
+    expectWinOnEveryDevice({8, 3}, playStage8_3);
+}
+
+TEST_F(Stage8_3, CanBeWonWithSlowHands) {
+    expectWinWithSlowHands({8, 3}, playStage8_3);
+}
+
+TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
+    const std::vector<Trap> traps{
+        {"walking over the loose brick", [&] { player.hold(Pad::Right); }, A_FALL},
+        {"resting behind the third gate",
+         [&] {
+             takeGateTo(player, {312, 96});
+             player.jump();
+             takeGateTo(player, {504, 96});
+         },
+         A_FALL},
+        {"walking under the ceiling saw",
+         [&] {
+             crossRoom1(player);
+             player.hold(Pad::Right);
+         },
+         "Saw_48x12_top.png"},
+        {"jumping over the rising saw",
+         [&] {
+             followTheGates();
+             player.jump();
+             player.hold(Pad::Right);
+         },
+         "Saw_48x12_top.png"},
+        {"jumping between the two saws",
+         [&] {
+             followTheGates();
+             teaseTheRisingSaw();
+             takeGateTo(player, {1320, 96});
+             player.stopAt(1308);
+             player.jump();
+             player.hold(Pad::Right);
+         },
+         "Saw_48x12_top.png"},
+        {"dropping straight through the sinking brick",
+         [&] {
+             crossRoom1(player);
+             teaseTheCeilingSaw(player);
+             stampTheBrickDown(player);
+             player.jump();
+         },
+         "Saw_48x12_top.png"},
+        {"walking along the roof",
+         [&] {
+             reachRoom3();
+             climbToTheRoof(player);
+             player.hold(Pad::Right);
+         },
+         "BlackHole.png"},
+        {"dropping onto the shrine",
+         [&] {
+             reachRoom3();
+             climbToTheRoof(player);
+             leapTheLooseRoof(player);
+             player.stopAt(2470);
+         },
+         A_FALL},
+    };
+    expectTrapsToKill(player, {8, 3}, traps);
+}
+
+TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
+    player.openStage(8, 3);
+    player.waitForTransition();
+    reachRoom3();
+    player.hold(Pad::Left);
+    player.wait(1.4f);
+    EXPECT_GT(player.heroX(), 2024);
+    player.wait(1);
+    EXPECT_LT(player.heroX(), 1980);
+}
+
+TEST_F(Stage8_3, ARestartKeepsTheRoomAndResetsItsTraps) {
+    player.openStage(8, 3);
+    player.waitForTransition();
+    crossRoom1(player);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        player.hold(Pad::Right);
+        player.restart();
+        player.waitFrames(1);
+        EXPECT_NEAR(player.heroX(), 1128, 1);
+        EXPECT_NEAR(player.onScreen({1272, 0}).x, 400, 1);
+    }
+}
+
+}  // namespace
+
+}  // namespace support

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace support {
+
+void playStage8_3(Driver& player);
+/// The same, after first walking into the red gate for "ColorBlind".
+void playStage8_3ForAchievements(Driver& player);
+
+/// Its legs, each starting where the one before ends.
+namespace stage8_3 {
+
+/// Walks right until a gate has put the hero down at `arrival`, and stops.
+void takeGateTo(Driver& player, engine::Vec2 arrival);
+void crossRoom1(Driver& player);
+/// To just before the sinking brick.
+void teaseTheCeilingSaw(Driver& player);
+/// To the last stomp but one.
+void stampTheBrickDown(Driver& player);
+void dropIntoRoom3(Driver& player);
+void climbToTheRoof(Driver& player);
+void leapTheLooseRoof(Driver& player);
+
+}  // namespace stage8_3
+
+}  // namespace support
