@@ -8,8 +8,10 @@
 #include "walkthroughs/Stage5_1.h"
 #include "walkthroughs/Stage5_2.h"
 #include "walkthroughs/Stage5_3.h"
+#include "walkthroughs/Stage6_1.h"
 #include "walkthroughs/Stage6_2.h"
 #include "walkthroughs/Stage6_3.h"
+#include "walkthroughs/Stage7_1.h"
 #include "walkthroughs/Stage7_2.h"
 #include "walkthroughs/Stage7_3.h"
 #include "walkthroughs/Stage8_1.h"
@@ -33,8 +35,10 @@ const std::vector<StageWalkthrough>& allStages() {
         {5, 1, playStage5_1, playStage5_1ForAchievements},
         {5, 2, playStage5_2, playStage5_2ForAchievements},
         {5, 3, playStage5_3, playStage5_3ForAchievements},
+        {6, 1, playStage6_1},
         {6, 2, playStage6_2, playStage6_2ForAchievements},
         {6, 3, playStage6_3, playStage6_3ForAchievements},
+        {7, 1, playStage7_1},
         {7, 2, playStage7_2},
         {7, 3, playStage7_3, playStage7_3ForAchievements},
         {8, 1, playStage8_1, playStage8_1ForAchievements},
