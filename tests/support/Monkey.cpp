@@ -23,6 +23,8 @@ int Monkey::play(float seconds) {
         player_.waitFrames(below(2) * below(LONGEST_PAUSE));
         Director::get().draw();
     }
+    // Which also takes his hands off everything.
+    visitBackground();
     return static_cast<int>(std::lround((player_.now() - start) / Director::TICK));
 }
 
