@@ -1,0 +1,42 @@
+#include "walkthroughs/AllStages.h"
+
+#include "walkthroughs/Prologue.h"
+#include "walkthroughs/Stage2_1.h"
+#include "walkthroughs/Stage2_2.h"
+#include "walkthroughs/Stage3_1.h"
+#include "walkthroughs/Stage3_2.h"
+#include "walkthroughs/Stage5_1.h"
+#include "walkthroughs/Stage5_2.h"
+#include "walkthroughs/Stage5_3.h"
+#include "walkthroughs/Stage6_2.h"
+#include "walkthroughs/Stage6_3.h"
+#include "walkthroughs/Stage7_2.h"
+#include "walkthroughs/Stage7_3.h"
+#include "walkthroughs/Stage8_2.h"
+#include "walkthroughs/Stage8_3.h"
+
+namespace support {
+
+const std::vector<StageWalkthrough>& allStages() {
+    static const std::vector<StageWalkthrough> stages{
+        {1, 1, playStage1_1},
+        {1, 2, playStage1_2},
+        {1, 3, playStage1_3},
+        {2, 1, playStage2_1},
+        {2, 2, playStage2_2, playStage2_2ForAchievements},
+        {3, 1, playStage3_1, playStage3_1ForAchievements},
+        {3, 2, playStage3_2, playStage3_2ForAchievements},
+        {5, 1, playStage5_1, playStage5_1ForAchievements},
+        {5, 2, playStage5_2, playStage5_2ForAchievements},
+        {5, 3, playStage5_3, playStage5_3ForAchievements},
+        {6, 2, playStage6_2, playStage6_2ForAchievements},
+        {6, 3, playStage6_3, playStage6_3ForAchievements},
+        {7, 2, playStage7_2},
+        {7, 3, playStage7_3, playStage7_3ForAchievements},
+        {8, 2, playStage8_2, playStage8_2ForAchievements},
+        {8, 3, playStage8_3, playStage8_3ForAchievements},
+    };
+    return stages;
+}
+
+}  // namespace support
