@@ -9,6 +9,10 @@ namespace {
 /// A machine that falls further behind than this plays slower rather than in jumps.
 constexpr int MOST_TICKS_AT_ONCE = 4;
 
+bool holds(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
+    return std::find(stack.begin(), stack.end(), scene) != stack.end();
+}
+
 }  // namespace
 
 Director* Director::current_ = nullptr;
@@ -39,10 +43,17 @@ void Director::openView(const std::string& title, Size designSize) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) {
-        popScene();
-        pushScene(scene);
+    if (!scene) {
+        return;
     }
+    // If the running scene has been replaced already in this frame, its successor goes instead.
+    if (holds(stack_, running_)) {
+        popScene();
+    } else if (!stack_.empty()) {
+        keepForThisFrame(stack_.back());
+        stack_.pop_back();
+    }
+    pushScene(scene);
 }
 
 void Director::pushScene(Scene* scene) {
@@ -51,8 +62,10 @@ void Director::pushScene(Scene* scene) {
     }
 }
 
+// Only the running scene is ever left, with whatever it pushed in this frame: two clicks on a back button
+// within one frame must not take the scene below along.
 void Director::popScene() {
-    if (!stack_.empty()) {
+    while (holds(stack_, running_)) {
         keepForThisFrame(stack_.back());
         stack_.pop_back();
     }
@@ -64,7 +77,7 @@ void Director::changeScene() {
         return;
     }
     if (running_) {
-        if (std::find(stack_.begin(), stack_.end(), running_.get()) != stack_.end()) {
+        if (holds(stack_, running_)) {
             // The paused scene would never hear its touches and keys end.
             events_.focusLost();
         } else {

@@ -36,7 +36,7 @@ DPadLayer::DPadLayer(DPadDelegate& delegate)
     restoreFunc1Position();
     listner_ = listenToTouches({
         .began = [this](const Touch& touch) { return myTouchBegan(touch); },
-        .moved = [this](const Touch& touch) { updateForTouchLocation(false, touch.location); },
+        .moved = [this](const Touch& touch) { myTouchMoved(touch); },
         .ended = [this](const Touch& touch) { myTouchEnded(touch); },
     });
     listenToKeys(
@@ -95,6 +95,13 @@ bool DPadLayer::myTouchBegan(const Touch& touch) {
     return enabled_;
 }
 
+void DPadLayer::myTouchMoved(const Touch& touch) {
+    if (updateForTouchLocation(false, touch.location) &&
+        isOnDirectionSide(touch.location) != isOnDirectionSide(touch.start)) {
+        touchesOnBothSides_.insert(touch.id);
+    }
+}
+
 bool DPadLayer::updateForTouchLocation(bool began, Vec2 location) {
     if (!enabled_) {
         return false;
@@ -127,13 +134,15 @@ bool DPadLayer::updateFuncForTouchLocation(bool began, Vec2 location) {
 }
 
 void DPadLayer::myTouchEnded(const Touch& touch) {
+    const bool onBothSides = touchesOnBothSides_.erase(touch.id) > 0;
     if (!enabled_) {
         return;
     }
-    if (isOnDirectionSide(touch.start)) {
+    if (onBothSides || isOnDirectionSide(touch.start)) {
         lastDirTouch_.reset();
         setDirection(eDirection::None);
-    } else {
+    }
+    if (onBothSides || !isOnDirectionSide(touch.start)) {
         setFuncState(eFuncState::Released);
     }
 }

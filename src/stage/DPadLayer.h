@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "objects/PadInput.h"
 #include "widgets/MyButton.h"
 
@@ -30,6 +32,7 @@ public:
 private:
     MyButton* addButton(const std::string& picture);
     bool myTouchBegan(const Touch& touch);
+    void myTouchMoved(const Touch& touch);
     bool updateForTouchLocation(bool began, Vec2 location);
     bool updateDirectionForTouchLocation(Vec2 location);
     bool updateFuncForTouchLocation(bool began, Vec2 location);
@@ -45,6 +48,8 @@ private:
     MyButton* btnFunc1_;
     TouchListener* listner_ = nullptr;
     std::optional<Vec2> lastDirTouch_;
+    /// Touches that slid across onto a button of the other half, as a mouse must to jump while running.
+    std::set<int> touchesOnBothSides_;
     eFuncType funcType_ = eFuncType::Jump;
     eDirection direction_ = eDirection::None;
     bool enabled_ = true;

@@ -38,7 +38,7 @@ public:
     /// Lays the bubble out for the text, which stays unseen until show(). A width above 0 replaces the
     /// bubble's.
     void setContent(const std::string& text, float width = -1, HAlign hAlign = HAlign::Left,
-                    VAlign vAlign = VAlign::Center);
+                    VAlign vAlign = VAlign::Top);
     /// The speaker's face at the bubble's top corner. An empty name changes nothing.
     void setEmojiFile(const std::string& file);
 

@@ -124,6 +124,24 @@ TEST_F(Nodes, ScenesChangeWhenTheFrameEnds) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(Nodes, SeveralChangesInOneFrameLeaveOnlyTheRunningScene) {
+    director().pushScene(create<Scene>());
+    player.waitFrames(1);
+    director().popScene();
+    director().popScene();
+    player.waitFrames(1);
+    ASSERT_EQ(director().getRunningScene(), scene);
+
+    static bool alive = false;
+    add<Mortal>(alive);
+    director().pushScene(create<Scene>());
+    director().replaceScene(create<Scene>());
+    director().replaceScene(create<CountingScene>());
+    player.waitFrames(1);
+    EXPECT_TRUE(player.isIn<CountingScene>());
+    EXPECT_FALSE(alive);
+}
+
 TEST_F(Nodes, APushedScenePausesTheOneBelowUntilItIsPopped) {
     auto* below = create<CountingScene>();
     below->runAction(sequence(delay(1), call(note("action"))));

@@ -144,6 +144,20 @@ TEST_F(OnThePad, AFingerSlidesBetweenTheDirectionsAndFollowsASwap) {
     EXPECT_EQ(direction(), eDirection::None);
 }
 
+TEST_F(OnThePad, AFingerThatSlidAcrossTheScreenLetsGoOfBothSides) {
+    const Vec2 right = pad().getBtnDir2()->getPosition();
+    const Vec2 jump = pad().getBtnFunc1()->getPosition();
+    for (const auto& [from, to] : {std::pair(right, jump), std::pair(jump, right)}) {
+        player.fingerDown(1, from);
+        player.slideFinger(1, to);
+        EXPECT_EQ(direction(), eDirection::Right);
+        EXPECT_TRUE(player.hero().jumpInput);
+        player.fingerUp(1);
+        EXPECT_EQ(direction(), eDirection::None);
+        EXPECT_FALSE(player.hero().jumpInput);
+    }
+}
+
 TEST_F(OnThePad, SwitchingArrowsWithoutAGapKeepsMoving) {
     player.holdKey(Key::LeftArrow);
     player.holdKey(Key::RightArrow);

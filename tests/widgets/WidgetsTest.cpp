@@ -119,6 +119,14 @@ TEST_F(Widgets, ATapFinishesALineAndTheNextGoesOn) {
     EXPECT_EQ(box->getContentLabel()->getOpacity(), 0);
 }
 
+TEST_F(Widgets, TypedWordsStayPutWhileFurtherLinesFollow) {
+    const Label* label = say("A speech so long that it takes several lines.")->getContentLabel();
+    player.wait(0.3f);
+    const float top = label->getTextArea().maxY();
+    player.wait(5);
+    EXPECT_EQ(label->getTextArea().maxY(), top);
+}
+
 TEST_F(Widgets, ALineCanRefuseToBeSkippedOrLeft) {
     TalkBox* box = say("Hear me out.");
     box->canSkipTyping = false;
