@@ -12,8 +12,12 @@
 #include "walkthroughs/Stage6_3.h"
 #include "walkthroughs/Stage7_2.h"
 #include "walkthroughs/Stage7_3.h"
+#include "walkthroughs/Stage8_1.h"
 #include "walkthroughs/Stage8_2.h"
 #include "walkthroughs/Stage8_3.h"
+#include "walkthroughs/Stage9_1.h"
+#include "walkthroughs/Stage9_2.h"
+#include "walkthroughs/Stage9_3.h"
 
 namespace support {
 
@@ -33,8 +37,12 @@ const std::vector<StageWalkthrough>& allStages() {
         {6, 3, playStage6_3, playStage6_3ForAchievements},
         {7, 2, playStage7_2},
         {7, 3, playStage7_3, playStage7_3ForAchievements},
+        {8, 1, playStage8_1, playStage8_1ForAchievements},
         {8, 2, playStage8_2, playStage8_2ForAchievements},
         {8, 3, playStage8_3, playStage8_3ForAchievements},
+        {9, 1, playStage9_1, playStage9_1ForAchievements},
+        {9, 2, playStage9_2, playStage9_2ForAchievements},
+        {9, 3, playStage9_3, playStage9_3ForAchievements},
     };
     return stages;
 }

@@ -1,0 +1,42 @@
+#include "stages/chapter9/CopycatSlime.h"
+
+namespace game {
+
+namespace {
+
+/// In metres a second: the same as the hero's.
+constexpr float JUMP_SPEED = 26;
+
+}  // namespace
+
+CopycatSlime* CopycatSlime::addTo(PlatformStageLayer& stage, const Placement& where, int z) {
+    CopycatSlime* slime =
+        stage.addProp(engine::create<CopycatSlime>(), where, dynamicSolid.frictionless(), z);
+    PlatformStageLayer::letPlayerThrough(slime);
+    return slime;
+}
+
+CopycatSlime::CopycatSlime() : Creature("Slime_2.png") {
+    setType(TYPE_SLIME);
+    notGround = true;
+}
+
+void CopycatSlime::update(float dt) {
+    setSpeedX(isDead_ ? 0 : pace);
+    Creature::update(dt);
+}
+
+void CopycatSlime::copyJump() {
+    if (!isDead_ && !getObjectOnFoot().empty()) {
+        setSpeedY(JUMP_SPEED);
+    }
+}
+
+void CopycatSlime::dieOnSaw() {
+    if (!std::exchange(isDead_, true)) {
+        playSound("Audio_sting.mp3");
+        mySetSpriteFrame("Slime_3.png");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace support {
+
+/// The hero is falling from the first frame on: call these at once.
+void playStage9_2(Driver& player);
+/// Fetches the cup first.
+void playStage9_2ForAchievements(Driver& player);
+
+/// The steps of the way.
+namespace stage9_2 {
+
+void landOnStump(Driver& player);
+/// From the start to the bottom of the shaft.
+void enterTunnel(Driver& player);
+/// In the tunnel, from the left.
+void outwaitFirstCaveIn(Driver& player);
+/// From the stump.
+void switchOffLasers(Driver& player);
+/// From the ground under the question bricks.
+void launchMissile(Driver& player);
+void stampOnMissile(Driver& player, int times);
+/// Ends in front of the first pipe.
+void followMissile(Driver& player);
+
+}  // namespace stage9_2
+
+}  // namespace support
