@@ -5,11 +5,16 @@
 #include "walkthroughs/Stage2_2.h"
 #include "walkthroughs/Stage3_1.h"
 #include "walkthroughs/Stage3_2.h"
+#include "walkthroughs/Stage4_1.h"
+#include "walkthroughs/Stage4_2.h"
+#include "walkthroughs/Stage4_3.h"
 #include "walkthroughs/Stage5_1.h"
 #include "walkthroughs/Stage5_2.h"
 #include "walkthroughs/Stage5_3.h"
+#include "walkthroughs/Stage6_1.h"
 #include "walkthroughs/Stage6_2.h"
 #include "walkthroughs/Stage6_3.h"
+#include "walkthroughs/Stage7_1.h"
 #include "walkthroughs/Stage7_2.h"
 #include "walkthroughs/Stage7_3.h"
 #include "walkthroughs/Stage8_1.h"
@@ -30,11 +35,16 @@ const std::vector<StageWalkthrough>& allStages() {
         {2, 2, playStage2_2, playStage2_2ForAchievements},
         {3, 1, playStage3_1, playStage3_1ForAchievements},
         {3, 2, playStage3_2, playStage3_2ForAchievements},
+        {4, 1, playStage4_1},
+        {4, 2, playStage4_2},
+        {4, 3, playStage4_3},
         {5, 1, playStage5_1, playStage5_1ForAchievements},
         {5, 2, playStage5_2, playStage5_2ForAchievements},
         {5, 3, playStage5_3, playStage5_3ForAchievements},
+        {6, 1, playStage6_1},
         {6, 2, playStage6_2, playStage6_2ForAchievements},
         {6, 3, playStage6_3, playStage6_3ForAchievements},
+        {7, 1, playStage7_1},
         {7, 2, playStage7_2},
         {7, 3, playStage7_3, playStage7_3ForAchievements},
         {8, 1, playStage8_1, playStage8_1ForAchievements},

@@ -1,0 +1,163 @@
+#include "stages/chapter7/Stage7_1Layer.h"
+
+namespace game {
+
+REGISTER_SCENE(Stage7_1Scene);
+
+namespace {
+
+using enum SlimeKind;
+
+constexpr SlimeArrival SLIMES[] = {
+    {1, 0},  {18, 2}, {20, 0}, {32, 1},           {35, 0},           {35, 2},
+    {43, 0}, {45, 1}, {45, 2}, {51, 0, Spinning}, {51, 1, Spinning}, {51, 2, Spinning},
+};
+constexpr SlimeArrival LAST_WAVE[] = {
+    {7, 0, ShovelOnly},  {7, 1, ShovelOnly},  {7, 2, ShovelOnly},  {10, 0, ShovelOnly}, {10, 1, ShovelOnly},
+    {10, 2, ShovelOnly}, {13, 0, ShovelOnly}, {13, 1, ShovelOnly}, {13, 2, ShovelOnly},
+};
+constexpr int MIDDLE_LANE = 1;
+constexpr int SHOVEL_ONLY_HP = 20;
+constexpr int AWARD = 1000;
+
+}  // namespace
+
+Stage7_1Layer::Stage7_1Layer()
+    : LaneDefenceLayer({.map = "TMX_7_1.tmx",
+                        .helloKey = "STAGE7_1_HELLO_1",
+                        .introKey = "STAGE7_1_PLAYER_1",
+                        .slimes = SLIMES}),
+      shovelOnlyLeft_(std::size(LAST_WAVE)) {}
+
+void Stage7_1Layer::initStageWithPhysics() {
+    LaneDefenceLayer::initStageWithPhysics();
+    for (int lane = 0; lane < LANES; ++lane) {
+        addFish(lane);
+    }
+}
+
+void Stage7_1Layer::update(float dt) {
+    LaneDefenceLayer::update(dt);
+    updateSlimeDialogPosition();
+}
+
+void Stage7_1Layer::addFish(int lane) {
+    GameObject* fork = addScenery("Fork.png", centered(140, 145 + 100 * static_cast<float>(lane)), Z_MARKS);
+    GameObject* fish = GameObject::create("Fish_1.png");
+    fish->setRotation(90);
+    fish->setScaleX(-1);
+    addProp(fish, centered(fork->getMidX() - 3, fork->getMaxY() + 7), dynamicSensor, Z_OVER_SLIMES);
+    fish->beginContactFunc = [this, fish](Sprite* other, auto...) { fishMeets(fish, asGameObject(other)); };
+}
+
+// The first slime to reach a fish sends it through the whole lane, so each lane is swept only once.
+void Stage7_1Layer::fishMeets(GameObject* fish, GameObject* other) {
+    if (other->getType() == TYPE_SLIME) {
+        if (!std::exchange(fish->triggered, true)) {
+            playSound("Audio_missile.mp3");
+            fish->setSpeed(8, 0);
+            fish->runAction(repeatForever(animate({"Fish_1.png", "Fish_2.png"}, 0.3f)));
+        }
+        killSlime(other);
+    } else if (isBullet(other, BulletState::Reflected)) {
+        playSound("Audio_brick_broken.mp3");
+        remove(fish);
+        remove(other);
+    }
+}
+
+void Stage7_1Layer::equipSlime(PlantSlime* slime, int lane) {
+    if (stageTagOf<SlimeKind>(slime) == Spinning) {
+        makeSpinning(slime, lane);
+    } else {
+        makeShovelOnly(slime);
+    }
+}
+
+void Stage7_1Layer::shootSlime(PlantSlime* slime, GameObject* bullet) {
+    if (stageTagOf<SlimeKind>(slime) != Spinning) {
+        LaneDefenceLayer::shootSlime(slime, bullet);
+        return;
+    }
+    playSound("Audio_ting.mp3");
+    bullet->setSpeed(-bullet->getSpeed().x, 0);
+    setStageTag(bullet, BulletState::Reflected);
+}
+
+void Stage7_1Layer::slimeDied(GameObject* slime) {
+    if (slime == reflectSlimeInMiddle_) {
+        reflectSlimeInMiddle_ = nullptr;
+        discard(slimeTalkBox_);
+    }
+    const auto kind = stageTagOf<SlimeKind>(slime);
+    if (kind == Spinning && --reflectorsLeft_ == 0) {
+        reflectSlimesFinished();
+    } else if (kind == ShovelOnly && --shovelOnlyLeft_ == 0) {
+        gotoWin(1);
+    }
+}
+
+void Stage7_1Layer::makeSpinning(PlantSlime* slime, int lane) {
+    slime->mySetSpriteFrame("StagePlant_slime_hurt.png");
+    slime->runAction(repeatForever(rotateBy(1, -360)));
+    if (lane == MIDDLE_LANE) {
+        reflectSlimeInMiddle_ = slime;
+        makeSlimeDialog();
+    }
+}
+
+void Stage7_1Layer::makeSlimeDialog() {
+    const PaddingInfo padding{.left = 25, .right = 16, .top = 16, .bottom = 16};
+    slimeTalkBox_ = addChild(TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17}, padding,
+                                              localized("STAGE7_1_SLIME_1"), 200),
+                             Z_SLIMES);
+    slimeTalkBox_->show(0.1f);
+}
+
+// As the slime's child, the bubble would spin with it.
+void Stage7_1Layer::updateSlimeDialogPosition() {
+    if (slimeTalkBox_) {
+        const Vec2 slime = reflectSlimeInMiddle_->getPosition();
+        place(slimeTalkBox_, leftTop(slime.x + 43, slime.y + 39));
+    }
+}
+
+void Stage7_1Layer::reflectSlimesFinished() {
+    playSound("Audio_money_paid.mp3");
+    getControls()->addMoney(AWARD);
+    showTopBanner(localized("STAGE7_1_BANNER_AWARD"), 6);
+    makeSlimeLevels(LAST_WAVE);
+}
+
+void Stage7_1Layer::makeShovelOnly(PlantSlime* slime) {
+    slime->mySetSpriteFrame("StagePlant_slime_shovelable.png");
+    slime->hp = SHOVEL_ONLY_HP;
+    slime->listenToTouches(
+        {.swallows = true, .began = [this, slime](const Touch& touch) { return digUp(slime, touch); }});
+}
+
+bool Stage7_1Layer::isHuntingWithShovel() const {
+    return reflectorsLeft_ == 0 && getControls()->getSelectedTool() == LaneTool::Shovel;
+}
+
+// In the last wave the shovel is for slimes, and is not offered the player's own units.
+void Stage7_1Layer::refreshShadowLayer() {
+    if (!isHuntingWithShovel()) {
+        LaneDefenceLayer::refreshShadowLayer();
+    }
+}
+
+bool Stage7_1Layer::digUp(GameObject* slime, const Touch& touch) {
+    if (!isHuntingWithShovel() || !CooUtil::isNodeContainsTouch(slime, touch) || !killSlime(slime)) {
+        return false;
+    }
+    reportAchievement("SlimeKiller");
+    playSound("Audio_brick_broken.mp3");
+    GameObject* dig =
+        addScenery("StagePlant_slime_shovel_1.png", centered(slime->getPosition()), Z_OVER_SLIMES);
+    dig->runAction(
+        sequence(delay(0.1f), showPicture("StagePlant_slime_shovel_2.png"), delay(0.1f), removeSelf()));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "stages/patterns/LaneDefenceLayer.h"
+
+#include "stages/patterns/Cutscene.h"
+
+namespace game {
+
+namespace {
+
+/// A slime whose middle gets further left than this has broken through.
+constexpr float FAILURE_LINE = 120;
+/// A screen no wider than this would cut the box in half.
+constexpr float NARROW_SCREEN = 670;
+constexpr int PLAIN_SLIME_HP = 5;
+constexpr int SLIME_BOUNTY = 10;
+
+}  // namespace
+
+LaneDefenceLayer::LaneDefenceLayer(LaneDefenceSpec spec)
+    : PlatformStageLayer(spec.map), spec_(std::move(spec)) {
+    getWorld()->SetGravity({0, 0});
+    cameraLocked = true;
+    removeAllNodesOnRemove = true;
+}
+
+// The hero sits this one out, unseen and without a body.
+void LaneDefenceLayer::initPlayer() {
+    PlatformStageLayer::initPlayer();
+    getPlayer()->destroy();
+}
+
+void LaneDefenceLayer::initStageWithPhysics() {
+    offerPad(*this, false);
+    setPositionX((visibleSize().width - getTileMap()->getContentSize().width) / 2);
+    addField();
+    controls_ = addChild(create<LaneControls>(localized(spec_.helloKey)), Z_FRONT);
+    controls_->setPositionX(-getPositionX());
+    controls_->toolChangedFunc = [this] { refreshShadowLayer(); };
+    shadowLayer_ = addChild(create<Layer>(), Z_MARKS);
+    if (visibleSize().width > NARROW_SCREEN) {
+        addWingedBox();
+    }
+}
+
+// A wide screen shows more than the map, so the lawn goes on past it and a thicket hides where slimes start.
+void LaneDefenceLayer::addField() {
+    const Size map = getTileMap()->getContentSize();
+    addScenery("StagePlant_field.png", centered(map.middle()), Z_FIELD);
+    addScenery("StagePlant_thicket.png", leftBottom(map.width - 44, 96), Z_FRONT);
+}
+
+void LaneDefenceLayer::addWingedBox() {
+    GameObject* base = addScenery("Base.png", leftMiddle(25, 240), Z_MARKS);
+    box_ = addScenery("Box_1.png", middleBottom(base->getMidX(), base->getMaxY() + 10), Z_MARKS);
+    box_->runAction(repeatForever(sequence(moveBy(1, {0, 10}), moveBy(1, {0, -10}))));
+    addTo(box_, GameObject::create("Wing2.png"), centered(66, 26), 2);
+    addTo(box_, GameObject::create("Wing2.png"), centered(-8, 26), -1)->setScaleX(-1);
+}
+
+void LaneDefenceLayer::initAfterTransition() {
+    if (isRestart()) {
+        beginDefence();
+    } else {
+        beginDialog();
+    }
+}
+
+void LaneDefenceLayer::beginDialog() {
+    playSound("Audio_surrender_prompt.mp3");
+    TalkBox* box = TalkBox::create(400, "TalkBox_no_hook_left.png", {51, 32, 58, 27});
+    box->altStyle = true;
+    box->setContent(localized(spec_.introKey), -1, HAlign::Left, VAlign::Top);
+    box->setEmojiFile("Emoji_hero_4.png");
+    box->goOnFunc = [this] { beginDefence(); };
+    setCurrentTalkBox(controls_->addChild(box, 70));
+    box->setPosition(screenCenter());
+    box->show(1);
+}
+
+void LaneDefenceLayer::beginDefence() {
+    makeSlimeLevels(spec_.slimes);
+    GameObject* line = addScenery("StagePlant_line.png", leftMiddle(156, screenCenter().y), Z_MARKS);
+    line->setOpacity(0);
+    line->runAction(fadeIn(1));
+}
+
+void LaneDefenceLayer::makeSlimeLevels(std::span<const SlimeArrival> slimes) {
+    for (const SlimeArrival& slime : slimes) {
+        addCalcTimeJob(getElapsedTime() + slime.time, [this, slime] { makeSlime(slime.lane, slime.kind); });
+    }
+}
+
+void LaneDefenceLayer::makeSlime(int lane, SlimeKind kind) {
+    const Vec2 start{getTileMap()->getContentSize().width, laneCellCorner(lane, 0).y + 45};
+    PlantSlime* slime = addProp(create<PlantSlime>(), centered(start), dynamicSensor, Z_SLIMES);
+    slime->setType(TYPE_SLIME);
+    setStageTag(slime, kind);
+    slime->setSpeed(-1, 0);
+    slime->hp = PLAIN_SLIME_HP;
+    slime->setUpdateFunc([this, slime] { checkLine(slime); });
+    slime->beginContactFunc = [this, slime](Sprite* other, auto...) {
+        slimeMeets(slime, asGameObject(other));
+    };
+    if (kind != SlimeKind::Plain) {
+        equipSlime(slime, lane);
+    }
+}
+
+bool LaneDefenceLayer::isBullet(const Node* node, BulletState state) {
+    return typeOf(node) == TYPE_BULLET && stageTagOf<BulletState>(node) == state;
+}
+
+void LaneDefenceLayer::slimeMeets(PlantSlime* slime, GameObject* other) {
+    if (isBullet(other, BulletState::Fresh)) {
+        shootSlime(slime, other);
+    } else if (other->getType() == TYPE_PLANT_UNIT) {
+        removePlant(other);
+    }
+}
+
+void LaneDefenceLayer::shootSlime(PlantSlime* slime, GameObject* bullet) {
+    remove(bullet);
+    slime->hurt();
+    if (slime->hp <= 0 && killSlime(slime)) {
+        controls_->addMoney(SLIME_BOUNTY);
+        slime->produceMoney();
+    }
+}
+
+// Its body stays until the step is over, so being hidden is what marks it as dead.
+bool LaneDefenceLayer::killSlime(GameObject* slime) {
+    if (!slime->isVisible()) {
+        return false;
+    }
+    slime->setVisible(false);
+    remove(slime);
+    playSound("Audio_cnm_hurt.mp3");
+    slimeDied(slime);
+    return true;
+}
+
+void LaneDefenceLayer::checkLine(GameObject* slime) {
+    if (slime->getPositionX() >= FAILURE_LINE || std::exchange(slime->triggered, true)) {
+        return;
+    }
+    slime->setSpeed(0, 0);
+    gotoFail(false, 1);
+    if (box_) {
+        box_->setVisible(false);
+    }
+}
+
+}  // namespace game

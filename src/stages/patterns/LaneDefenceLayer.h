@@ -1,0 +1,111 @@
+#pragma once
+
+#include <span>
+
+#include "stage/PlatformStageScene.h"
+#include "stages/patterns/LaneControls.h"
+
+namespace game {
+
+/// A slime's stage tag.
+enum class SlimeKind { Plain, Crowned, Spinning, ShovelOnly };
+/// A bullet's stage tag.
+enum class BulletState { Fresh, Reflected };
+
+struct SlimeArrival {
+    /// In seconds after its wave has been sent.
+    float time;
+    /// 0 is the bottom one.
+    int lane;
+    SlimeKind kind = SlimeKind::Plain;
+};
+
+/// What sets one lane defence apart before it starts.
+struct LaneDefenceSpec {
+    std::string map;
+    /// The remark beside the pig's button.
+    std::string helloKey;
+    std::string introKey;
+    std::span<const SlimeArrival> slimes;
+};
+
+/// A stage without the hero. Slimes walk in from the right along three lanes, and the player buys flowers and
+/// guns to stop them before the line. A stage adds its special slimes, what the pig is worth, and its win.
+///
+/// The sources are split by topic: LaneDefenceLayer.cpp (the field and the slimes) and ...Units.cpp (the
+/// grid).
+class LaneDefenceLayer : public PlatformStageLayer {
+public:
+    static constexpr int LANES = 3;
+    static constexpr int COLUMNS = 6;
+
+    explicit LaneDefenceLayer(LaneDefenceSpec spec);
+
+    void initPlayer() override;
+    void initStageWithPhysics() override;
+    void initAfterTransition() override;
+
+protected:
+    enum LaneZ {
+        Z_FIELD = 0,
+        Z_MARKS = 50,
+        Z_UNITS = 60,
+        Z_SLIMES = 65,
+        Z_OVER_SLIMES = 66,
+        Z_COINS = 70,
+        Z_FRONT = 71
+    };
+
+    /// Queues the slimes on the stage clock, counting from now.
+    void makeSlimeLevels(std::span<const SlimeArrival> slimes);
+    /// Gives a new slime of a special kind its looks and powers.
+    virtual void equipSlime(PlantSlime* slime, int lane) = 0;
+    virtual void shootSlime(PlantSlime* slime, GameObject* bullet);
+    /// Answers false if the slime is dead already: several things may reach it in one step.
+    bool killSlime(GameObject* slime);
+    virtual void slimeDied(GameObject* slime) = 0;
+
+    virtual void shootPig(GameObject* pig) = 0;
+    void removePlant(GameObject* unit);
+    /// Offers the cells that the chosen tool can be used on.
+    virtual void refreshShadowLayer();
+
+    LaneControls* getControls() const { return controls_; }
+    static bool isBullet(const Node* node, BulletState state);
+
+private:
+    void addField();
+    void addWingedBox();
+    void beginDialog();
+    void beginDefence();
+    void makeSlime(int lane, SlimeKind kind);
+    void slimeMeets(PlantSlime* slime, GameObject* other);
+    void checkLine(GameObject* slime);
+
+    void addShadow(int cell, bool toDig);
+    void shadowClicked(MyButton* shadow);
+    GameObject* makeUnit(LaneTool tool);
+    void setUnit(int cell, LaneTool tool, Vec2 position);
+
+    LaneDefenceSpec spec_;
+    LaneControls* controls_ = nullptr;
+    Layer* shadowLayer_ = nullptr;
+    /// Null on a narrow screen.
+    GameObject* box_ = nullptr;
+    /// Lane by lane; a unit's stage tag is its index.
+    std::array<GameObject*, std::size_t{LANES} * COLUMNS> cellUnits_{};
+};
+
+template <class StageLayer>
+class LaneDefenceSceneOf : public PlatformSceneOf<StageLayer> {
+public:
+    LaneDefenceSceneOf()
+        : PlatformSceneOf<StageLayer>({.music = "Audio_bgm_strategic_war.mp3", .replay = false}) {}
+};
+
+/// The left-bottom corner of a cell.
+constexpr Vec2 laneCellCorner(int lane, int column) {
+    return {154 + 102 * static_cast<float>(column), 115 + 98 * static_cast<float>(lane)};
+}
+
+}  // namespace game

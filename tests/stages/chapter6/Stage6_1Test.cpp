@@ -1,0 +1,107 @@
+#include "support/StageChecks.h"
+#include "walkthroughs/Stage6_1.h"
+
+namespace support {
+namespace {
+
+class Stage6_1 : public GameTest {
+protected:
+    Stage6_1() {
+        player.openStage(6, 1);
+        hearLaneIntro(player);
+    }
+
+    std::size_t count(const std::string& picture) { return player.findPictures(picture).size(); }
+    std::size_t freeCellsOffered() { return count("StagePlant_shadow.png"); }
+    std::size_t slimes() { return player.findAll<game::PlantSlime>().size(); }
+};
+
+TEST(Stage6_1Walkthrough, WinsOnEveryDevice) {
+    expectWinOnEveryDevice({6, 1}, playStage6_1);
+}
+
+TEST_F(Stage6_1, PigPaysThreeTimesAndIsNotReplaced) {
+    robPig(player);
+    player.wait(3);
+    EXPECT_EQ(laneGold(player), 650);
+    EXPECT_TRUE(earned("Robber"));
+    chooseTool(player, LaneTool::Pig);
+    EXPECT_EQ(freeCellsOffered(), 0);
+}
+
+TEST_F(Stage6_1, ToolsAreOfferedOnlyWhereTheyFitAndWhenPaidFor) {
+    chooseTool(player, LaneTool::Gun);
+    EXPECT_EQ(freeCellsOffered(), 18);
+    chooseTool(player, LaneTool::Gun);
+    EXPECT_EQ(freeCellsOffered(), 0);
+
+    useTool(player, LaneTool::Flower, 1, 0);
+    useTool(player, LaneTool::Flower, 2, 5);
+    EXPECT_EQ(laneGold(player), 40);
+    chooseTool(player, LaneTool::Gun);
+    EXPECT_EQ(freeCellsOffered(), 0);
+    waitForGold(player, 60, 3);
+    chooseTool(player, LaneTool::Gun);
+    EXPECT_EQ(freeCellsOffered(), 16);
+
+    chooseTool(player, LaneTool::Shovel);
+    EXPECT_EQ(count("StagePlant_shadow_pure.png"), 2);
+    tapCell(player, 2, 5);
+    EXPECT_EQ(count("StagePlant_flower.png"), 1);
+    chooseTool(player, LaneTool::Gun);
+    EXPECT_EQ(freeCellsOffered(), 17);
+}
+
+TEST_F(Stage6_1, CellIsFreeAfterDiggingWhereASlimeHasJustEaten) {
+    useTool(player, LaneTool::Flower, 0, 5);
+    chooseTool(player, LaneTool::Shovel);
+    player.waitUntil([&] { return count("StagePlant_flower.png") == 0; }, "the flower to be eaten");
+    tapCell(player, 0, 5);
+    chooseTool(player, LaneTool::Flower);
+    EXPECT_EQ(freeCellsOffered(), 18);
+}
+
+TEST_F(Stage6_1, SlimeHitByTwoBulletsAtOnceDiesOnce) {
+    useTool(player, LaneTool::Gun, 0, 0);
+    // With the four frames of the taps, this is how long a bullet takes from one cell to the next.
+    player.waitFrames(28);
+    useTool(player, LaneTool::Gun, 0, 1);
+    waitForGold(player, 10);
+    EXPECT_EQ(laneGold(player), 10);
+    EXPECT_EQ(player.timesHeard("Audio_cnm_hurt.mp3"), 1);
+}
+
+TEST_F(Stage6_1, OneGunALaneStopsAllButTheCrowned) {
+    robPig(player);
+    useTool(player, LaneTool::Gun, 1, 0);
+    useTool(player, LaneTool::Gun, 2, 0);
+    player.waitForFail(90);
+    EXPECT_EQ(player.timesHeard("Audio_cnm_hurt.mp3"), 9);
+    EXPECT_EQ(count("Crown.png"), 3);
+    EXPECT_FALSE(player.seesPicture("Box_1.png"));
+}
+
+TEST_F(Stage6_1, HintDialogHoldsTheSlimesBack) {
+    player.openHints();
+    player.wait(5);
+    EXPECT_EQ(slimes(), 0);
+    player.closeHints();
+    player.wait(2);
+    EXPECT_EQ(slimes(), 1);
+}
+
+TEST_F(Stage6_1, RestartSkipsTheIntroAndForgetsTheRest) {
+    useTool(player, LaneTool::Gun, 1, 0);
+    useTool(player, LaneTool::Pig, 1, 1);
+    player.waitForFail(35);
+    player.restart();
+    player.wait(1.1f);
+    EXPECT_EQ(slimes(), 1);
+    EXPECT_FALSE(player.seesText("650"));
+    EXPECT_EQ(laneGold(player), 100);
+    chooseTool(player, LaneTool::Pig);
+    EXPECT_EQ(freeCellsOffered(), 18);
+}
+
+}  // namespace
+}  // namespace support
