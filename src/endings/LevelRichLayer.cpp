@@ -42,8 +42,8 @@ void LevelRichLayer::initStageWithoutPhysics() {
         addTo(this, HangingButton::create({.title = "$ 1,000,000", .width = 145}), leftTop(10, top), 100);
     moneyCostLbl_ = addChild(MyLabelTTF::create("", {.size = 24, .color = RED}), 100);
     showDialog1();
-    addTo(this, HangingButton::create({.title = localized("RICH_MODE")}), middleTop(screenCenter().x, top),
-          11);
+    topLabel_ = addTo(this, HangingButton::create({.title = localized("RICH_MODE")}),
+                      middleTop(screenCenter().x, top), 11);
     resources().loadSheet("HiddenProgress_pack.plist");
 }
 
@@ -118,6 +118,10 @@ void LevelRichLayer::showMoneyNotEnough() {
 void LevelRichLayer::showBesideMoney(const std::string& text, float seconds) {
     moneyCostLbl_->setString(text);
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, moneyBtn_->getMidY() - 6));
+    // A narrow screen has no room between the two signs.
+    if (moneyCostLbl_->getMaxX() > topLabel_->getMinX()) {
+        place(moneyCostLbl_, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
+    }
     moneyCostLbl_->stopAllActions();
     moneyCostLbl_->setOpacity(255);
     moneyCostLbl_->runAction(spawn(fadeOut(seconds), moveBy(seconds, {0, 10})));

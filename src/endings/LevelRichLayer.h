@@ -24,6 +24,7 @@ private:
     void showProgress(std::function<void()> followUp);
 
     MyButton* moneyBtn_ = nullptr;
+    MyButton* topLabel_ = nullptr;
     MyLabelTTF* moneyCostLbl_ = nullptr;
     MyDialog* dialog1_ = nullptr;
     MyDialog* dialog2_ = nullptr;

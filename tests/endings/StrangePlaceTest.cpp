@@ -106,12 +106,14 @@ TEST_F(Modes, TheHardOneOnlyApologises) {
 }
 
 TEST_F(Modes, TheRichOneIsLostByPayingForEverythingAndWonByDragging) {
+    player.device().width = 640;
     player.open(StageMap::gotoRichMode);
     player.tapTextOf("YES");
     player.waitForTextOf("RICH_TIP_2");
     player.tapTextOf("YES");
     player.tapTextOf("YES");
-    EXPECT_TRUE(player.seesTextOf("MONEY_NOT_ENOUGH"));
+    EXPECT_LT(player.waitForTextOf("MONEY_NOT_ENOUGH", 0.1f).getWorldBoundingBox().maxX(),
+              player.waitForTextOf("RICH_MODE").getWorldBoundingBox().x);
     player.restart();
     EXPECT_FALSE(earned("RichMan"));
 

@@ -48,10 +48,16 @@ protected:
             }
             stage.playForAchievements(player);
             if (stage.chapter > 1) {
-                player.goToNext();
-                passWorldMap(player);
+                travelOn();
             }
         }
+    }
+
+    void travelOn() {
+        const engine::RefPtr<engine::Scene> won = &player.scene<engine::Scene>();
+        player.goToNext();
+        player.waitUntil([&] { return !won->isRunning(); }, "the next screen");
+        passWorldMap(player);
     }
 
     void meetVellAndHisCat() {

@@ -53,7 +53,7 @@ void playRichMode(Driver& player) {
     player.tapTextOf("YES");
     const Vec2 secondOffer = player.placeOf(player.waitForTextOf("RICH_TIP_2"));
     // Downwards, until its buttons have left the screen.
-    player.drag(secondOffer, {secondOffer.x, 5});
+    player.drag(secondOffer, {secondOffer.x, 32});
     player.tapTextOf("YES");
     player.wait(1);
     player.tapTextOf("OK");

@@ -12,6 +12,10 @@ REGISTER_SCENE(Stage1_3Scene);
 namespace {
 
 constexpr int Z_FINGER = 100;
+/// From the hero's middle.
+constexpr Vec2 MUZZLE{60, 38};
+/// Points from a dialog's lower edge to the gap between its words and its buttons.
+constexpr float DIALOG_GAP = 83;
 
 }  // namespace
 
@@ -66,7 +70,9 @@ void Stage1_3Layer::showSurrenderDialog() {
     surrenderDialog_->addBtns({localized(maySurrender ? "YES" : "NOT_YES"), localized("NO")});
     surrenderDialog_->getButton(0)->setClickedFunc([this, maySurrender] { answer(maySurrender); });
     surrenderDialog_->getButton(1)->setClickedFunc([this] { answer(false); });
-    addTo(this, surrenderDialog_, centered(screenCenter()), Z_DIALOG);
+    // The gap is in the line of fire, so that the bullet covers no word.
+    const float lineOfFire = heroBounds().middle().y + MUZZLE.y;
+    addTo(this, surrenderDialog_, middleBottom(screenCenter().x, lineOfFire - DIALOG_GAP), Z_DIALOG);
     surrenderDialogShown_ = true;
 
     listenForSearch();
@@ -150,7 +156,7 @@ void Stage1_3Layer::fire() {
     }
     AudioManager::preloadEffect("Audio_sting.mp3");
     const Vec2 gun = heroGun_->getWorldBoundingBox().middle();
-    GameObject* bullet = addScenery("Stage1_bullet.png", centered(gun + Vec2{60, 38}), Z_BEHIND_HILLS);
+    GameObject* bullet = addScenery("Stage1_bullet.png", centered(gun + MUZZLE), Z_BEHIND_HILLS);
     bullet->runAction(sequence(moveBy(1.2f, {visibleSize().width - gun.x + 10, 0}),  //
                                sound("Audio_sting.mp3"),                             //
                                call([this] { monsterShot(); }),                      //

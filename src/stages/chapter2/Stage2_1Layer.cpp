@@ -100,6 +100,10 @@ void Stage2_1Layer::showMoneyNotEnough(Side side) {
 
 void Stage2_1Layer::showMessage(const std::string& text, Side side) {
     auto* message = addTo(this, MyLabelTTF::create(text, {.size = 24, .color = RED}), besideMoney(side, 12));
+    // A narrow screen has no room for the price before the hint button.
+    if (message->getMaxX() > getParentScene()->getOptionLayer()->getPromptBtn()->getWorldBoundingBox().x) {
+        place(message, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
+    }
     message->runAction(spawn(fadeOut(1.5f), moveBy(1.5f, {0, 10})));
 }
 

@@ -146,8 +146,8 @@ void Stage2_2Layer::moveLevelLabels() {
 
 void Stage2_2Layer::beginTalk() {
     offerPad(*this, false);
-    heroTalk_ = {*this, *getPlayer(), {.corner = Corner::TopRight, .offset = {0, 20}}};
-    ladyTalk_ = {*this, *lady_, {.side = Side::Left, .offset = {0, 20}}};
+    heroTalk_ = {*this, *getPlayer(), {.corner = Corner::TopRight, .offset = {0, ABOVE_LEVEL}}};
+    ladyTalk_ = {*this, *lady_, {.side = Side::Left, .offset = {0, ABOVE_LEVEL}}};
     ladyTalk_.say({"STAGE2_2_NPC_1", "Emoji_lady_1.png"}, Step::Greeting, 1);
     playSound("Audio_talkbox_tick.mp3");
 }

@@ -25,6 +25,9 @@ private:
     /// The line that a bubble shows.
     enum class Step { Greeting, Question, Reassurance, Relief, LastWords, Boast, Dismay, Defeat };
 
+    /// Points from a figure's head to its bubble, whose tail must clear the level label.
+    static constexpr float ABOVE_LEVEL = 26;
+
     // The village.
     void addFirstGoBoard();
     void addCrumblingBrick();

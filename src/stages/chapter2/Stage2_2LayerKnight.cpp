@@ -14,7 +14,8 @@ constexpr const char* KNIGHT_AT_REST = "DC_4.png";
 void Stage2_2Layer::addKnight() {
     knight_ = addProp(KNIGHT_AT_REST, KNIGHT_PLACE, dynamicSolid.frictionless(), 11);
     letPlayerThrough(knight_);
-    knightTalk_ = {*this, *knight_, {.corner = Corner::TopRight, .offset = {-30, 20}, .altStyle = false}};
+    knightTalk_ = {
+        *this, *knight_, {.corner = Corner::TopRight, .offset = {-30, ABOVE_LEVEL}, .altStyle = false}};
 }
 
 void Stage2_2Layer::gotoFail(bool /*withFall*/, float /*delay*/) {
@@ -57,9 +58,14 @@ void Stage2_2Layer::playerAttack() {
     playSound("Audio_pace.mp3");
     hero->inputLocked = true;
     hero->walkSpeed = 10;
-    hero->moveRight();
     hero->setUpdateFunc([this, hero, home = hero->getPosition()] {
-        if (hero->getPositionX() > knight_->getMinX() - 30 && !std::exchange(hero->triggered, true)) {
+        if (hero->triggered) {
+            return;
+        }
+        // In every frame: he may have got the order in a jump, and a landing stops him.
+        hero->moveRight();
+        if (hero->getPositionX() > knight_->getMinX() - 30) {
+            hero->triggered = true;
             strikeKnight(home);
         }
     });

@@ -121,7 +121,10 @@ void Stage3_1Layer::addCheeringCivilians() {
 void Stage3_1Layer::kneel(GameObject* civilian) {
     civilian->runAction(animate({"Civilian_knee_1.png", "Civilian_knee_2.png", "Civilian_knee_3.png"}, 0.2f));
     playSound("Audio_congratulations.mp3");
-    shout(*civilian, "STAGE3_1_CHEER", 18, 10);
+    // One who has gone down with the loose ground is only heard.
+    if (civilian->isVisible()) {
+        shout(*civilian, "STAGE3_1_CHEER", 18, 10);
+    }
 }
 
 void Stage3_1Layer::shout(const GameObject& civilian, const std::string& textKey, float fontSize, float gap) {

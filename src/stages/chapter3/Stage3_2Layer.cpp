@@ -155,7 +155,10 @@ void Stage3_2Layer::addCastle() {
     resources().loadSheet("King.plist");
     onEnter(tiles(83.4f, 5, 1.5f, 2.5f), [this] { walkIntoDoor(); });
     addKillerCloud(*this, {.shape = 1, .corner = {1944, 384}});
-    listenToTouches({.swallows = true, .began = [this](const Touch& touch) { return touchBegan(touch); }});
+    if (!isReplayMode()) {
+        listenToTouches(
+            {.swallows = true, .began = [this](const Touch& touch) { return touchBegan(touch); }});
+    }
 }
 
 bool Stage3_2Layer::touchBegan(const Touch& touch) {

@@ -6,11 +6,24 @@
 
 namespace game {
 
+namespace {
+
+/// The x nearest to `x` at which something so wide, centred there on the layer, is wholly on the screen.
+float keepInView(const Node& layer, float x, float width) {
+    constexpr float MARGIN = 5;
+    const float left = layer.convertToNodeSpace({}).x;
+    const float inset = std::min(width / 2 + MARGIN, screenCenter().x);
+    return std::clamp(x, left + inset, left + visibleSize().width - inset);
+}
+
+}  // namespace
+
 void showDamageFigure(Node* layer, const Node* target, const DamageFigure& figure, const ActionPtr& then) {
     const Rect bounds = layer->getTransformToWorld().inverse().apply(target->getWorldBoundingBox());
     auto* label = MyLabelTTF::create(
         figure.text, {.size = 25, .color = figure.color, .font = "Courier Bold", .vAlign = VAlign::Top});
-    addTo(layer, label, centered(bounds.middle().x, bounds.maxY() + figure.gap), figure.z);
+    const float x = keepInView(*layer, bounds.middle().x, label->myGetWidth());
+    addTo(layer, label, centered(x, bounds.maxY() + figure.gap), figure.z);
     label->setOpacity(0);
     label->runAction(sequence(spawn(moveBy(1, {0, 20}), fadeIn(1)), delay(figure.hold),
                               fadeOut(figure.fadeTime), then, removeSelf()));

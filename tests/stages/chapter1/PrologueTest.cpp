@@ -79,6 +79,15 @@ TEST_P(PrologueEverywhere, SurrenderIsTheGoodEndingOnceItIsOffered) {
     EXPECT_TRUE(player.heard("Audio_bgm_end.mp3"));
 }
 
+TEST_P(PrologueEverywhere, BulletPassesBetweenTheQuestionAndItsAnswers) {
+    openLastQuestion();
+    player.tapPicture("Hero_dual.png");
+    player.tapTextOf("FIRE");
+    const engine::Rect bullet = player.findPicture("Stage1_bullet.png").getWorldBoundingBox();
+    EXPECT_LE(bullet.maxY(), player.waitForTextOf("STAGE1_3_IF_SURRENDER").getWorldBoundingBox().y);
+    EXPECT_GE(bullet.y, player.waitForTextOf("NO").getWorldBoundingBox().maxY());
+}
+
 TEST_P(PrologueEverywhere, SkipAsksFirst) {
     player.openStage(1, 2);
     player.tapTextOf("SKIP_PRE_STAGE");

@@ -96,5 +96,20 @@ TEST_F(Stage2_2, FightingLosesAndRestartsAtTheDuel) {
     lureKnightOntoArch(player);
 }
 
+TEST_F(Stage2_2, AttackOrderedInMidAirArrivesAndTheAnswerFitsANarrowScreen) {
+    player.device().width = 640;
+    player.openStage(2, 2);
+    passVillageArch(player);
+    player.holdUntil(
+        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the lady to speak");
+    player.talkUntil([&] { return player.pad().isEnabled(); }, "the raid to end");
+    player.runTo(1140);
+    player.jump();
+    player.tapTextOf("ITEM_ATTACK");
+    ASSERT_FALSE(player.isGrounded());
+    player.waitForText("HP: -1");
+    EXPECT_GE(player.waitForText("HP: -65536").getWorldBoundingBox().x, 0);
+}
+
 }  // namespace
 }  // namespace support

@@ -1,3 +1,4 @@
+#include "app/VersionManager.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/Stage3_2.h"
 
@@ -135,6 +136,22 @@ TEST_F(Stage3_2, DoorSlapsWhoeverWalksInAndTheNextAttemptStartsBeforeIt) {
     player.goOn(8);
     EXPECT_NEAR(player.heroX(), 1872, 1);
     player.waitForWin();
+}
+
+TEST_F(Stage3_2, DoorDoesNotAnswerInAReplay) {
+    player.launch();
+    game::VersionManager::sharedInstance().edition = game::VersionManager::Edition::Win32;
+    player.openStage(3, 2);
+    reachCastle();
+    player.hold(Pad::Right);
+    player.waitForFail();
+    player.wait(0.5f);
+    player.tapTextOf("REPLAY");
+    const engine::Node& castle = player.waitForPicture("Castle_1.png", 60);
+    player.wait(1.5f);
+    player.tap(castle.convertToWorldSpace({77, 30}));
+    player.wait(0.1f);
+    EXPECT_FALSE(player.seesPicture("King_front_1.png"));
 }
 
 }  // namespace
