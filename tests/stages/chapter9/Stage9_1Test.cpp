@@ -90,7 +90,8 @@ TEST_F(Stage9_1, OneSwitchLeavesHalfOfTheSawsAndTheSparkAsleep) {
         dropSlime(player);
         EXPECT_EQ(countSaws(player), 18);
 
-        // Through the brick beside the island, if it is still there, a dive reaches the spark before the saws.
+        // Through the brick beside the island, if it is still there, a dive reaches the spark before the
+        // saws.
         player.stopAt(608);
         if (player.isGrounded()) {
             player.jump();

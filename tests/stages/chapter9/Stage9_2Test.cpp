@@ -96,7 +96,7 @@ TEST_F(Stage9_2, TrapsSpring) {
                       });
 }
 
-TEST_F(Stage9_2, HalfASecondIsSoonEnoughToSteerOffTheHill) {
+TEST_F(Stage9_2, ASlowThumbCanStillSteerOffTheHill) {
     player.useControls(Driver::Controls::Fingers);
     player.openStage(9, 2);
     player.restart();
