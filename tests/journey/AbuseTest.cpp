@@ -70,7 +70,9 @@ int follow(const Place& place, Driver& player, int frames) {
     try {
         place.walkthrough(player);
     } catch (const Enough&) {
-        player.releaseAll();
+        // In the middle of a gesture, perhaps.
+        player.goToBackground();
+        player.comeToForeground();
     }
     *following = false;
     return *played;

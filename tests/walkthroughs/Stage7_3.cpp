@@ -14,7 +14,7 @@ constexpr float SECOND_PIPE = 458;
 constexpr float THIRD_PIPE = 552;
 constexpr float FOURTH_PIPE = 648;
 constexpr float SHAFT_X = 1128;
-constexpr int HOPS_TO_THE_SHAFT = 5;
+constexpr int HOPS_TO_THE_SHAFT = 4;
 
 void waitForFloatAt(Driver& player, float height) {
     const auto isThere = [height](engine::Node* lift) {

@@ -52,9 +52,8 @@ void playHardMode(Driver& player) {
 void playRichMode(Driver& player) {
     player.tapTextOf("YES");
     const Vec2 secondOffer = player.placeOf(player.waitForTextOf("RICH_TIP_2"));
-    // Downwards, until its buttons have left the screen.
-    player.drag(secondOffer, {secondOffer.x, 32});
-    player.tapTextOf("YES");
+    player.drag(secondOffer, secondOffer + Vec2{0, 100});
+    player.tap(*nodesWhere(withText(player.textOf("YES"))).front());
     player.wait(1);
     player.tapTextOf("OK");
     player.waitForScene<game::StageSelectScene>();

@@ -156,12 +156,6 @@ void Stage6_2Layer::addSlimeRow() {
         GameObject* slime = addProp("Slime_2.png", middleBottom(1008 + offset, 120 + offset),
                                     dynamicSolid.frictionless(), 30);
         makeDeadlySlime(*this, slime);
-        // Or on the way down the stairs it would hang by its corner on the one in front.
-        slime->preSolveFunc = [this](Sprite* other, b2Contact* contact, b2Vec2) {
-            if (std::ranges::count(slimeRow_, other) > 0) {
-                contact->SetEnabled(false);
-            }
-        };
         slimeRow_.push_back(slime);
     }
     addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(38, 5, 1, 20)), 30)

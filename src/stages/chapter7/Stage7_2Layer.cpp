@@ -15,8 +15,6 @@ constexpr float SHAFT_LEFT = SHAFT_X - TILE;
 /// The camera shows nothing below this height until the hero has been there.
 constexpr float HIDDEN_BAND = 312;
 constexpr const char* CRACKED_BRICK = "UnknownBrickOver_broken.png";
-/// Narrower than a brick, so that a slime falls through the hole that one leaves.
-constexpr BodySpec SLIME_BODY = dynamicSolid.less(6, 0).frictionless();
 
 /// A drifting cloud's two moves, in points to the right.
 struct Drift {
@@ -35,9 +33,9 @@ constexpr std::array CLOUDS{
 
 enum class TurnsAt { Walls, WallsAndSlimes };
 
-/// Sends the slime off. It turns only on its own floor: once it has fallen, the next wall stops it for good.
-void patrol(Creature* slime, float speed, TurnsAt turnsAt) {
-    const float floorY = slime->getPositionY() - 1.1f * TILE;
+/// Sends the slime off. It turns only on the floor it started on: further down, a wall stops it for good.
+void patrol(Creature* slime, float startY, float speed, TurnsAt turnsAt) {
+    const float floorY = startY - 1.1f * TILE;
     slime->setSpeed(speed, 0);
     slime->beginContactFunc = [=](Sprite* other, b2Contact* contact, b2Vec2 normal) {
         const ObjectType type = typeOf(other);
@@ -87,7 +85,6 @@ void Stage7_2Layer::initStageWithPhysics() {
     addFlowerTrap(600);
     initBottomPart();
     makeNextStageSpark(*this, middleBottom(SHAFT_X, 1392));
-    addSkyLimit();
 }
 
 Vec2 Stage7_2Layer::calculateViewPoint(Vec2 point) {
@@ -114,8 +111,9 @@ void Stage7_2Layer::makeClouds() {
 // Its slime sits on the first brick for a while: whoever is quick to break that gets it on his head.
 void Stage7_2Layer::addGroundFloor() {
     addCrackedBrick(552);
-    Creature* slime = makeSlime({SHAFT_X, 624});
-    delayRun(2, [slime = RefPtr(slime)] { patrol(slime, 2, TurnsAt::WallsAndSlimes); });
+    const Vec2 start{SHAFT_X, 624};
+    const RefPtr slime(makeSlime(start));
+    delayRun(2, [slime, start] { patrol(slime, start.y, 2, TurnsAt::WallsAndSlimes); });
 }
 
 void Stage7_2Layer::addFirstFloor() {
@@ -155,12 +153,6 @@ void Stage7_2Layer::addFlowerTrap(float left) {
         onEnter(tiles(left / TILE - 2, 50, 6, 2),
                 [this, brick] { sproutBitingFlower(*this, *brick, {.bodyWidth = 48}); });
     };
-}
-
-// Or a hero who steers past the exit on the spring's throw would rise for ever.
-void Stage7_2Layer::addSkyLimit() {
-    const auto [width, height] = getTileMap()->getContentSize();
-    addWall({-TILE, height, width + TILE, TILE});
 }
 
 void Stage7_2Layer::addCrackedBrick(float bottom) {
@@ -204,7 +196,8 @@ void Stage7_2Layer::bumpOff(Slimes& slimes, const GameObject& brick) {
 }
 
 Creature* Stage7_2Layer::makeSlime(Vec2 center) {
-    Creature* slime = addProp(Creature::create("Slime_2.png"), centered(center), SLIME_BODY, Z_GROUND);
+    Creature* slime =
+        addProp(Creature::create("Slime_2.png"), centered(center), dynamicSolid.frictionless(), Z_GROUND);
     slime->setType(TYPE_SLIME);
     slime->notGround = true;
     makeDeadly(slime);
@@ -219,7 +212,7 @@ Creature* Stage7_2Layer::makeSlime(Vec2 center) {
 
 Creature* Stage7_2Layer::addPatrollingSlime(Vec2 center, float speed) {
     Creature* slime = makeSlime(center);
-    patrol(slime, speed, TurnsAt::Walls);
+    patrol(slime, center.y, speed, TurnsAt::Walls);
     applyMicroAdjustUpdate(slime);
     return slime;
 }

@@ -28,7 +28,6 @@ private:
     void addSecondFloor();
     void addThirdFloor();
     void addFlowerTrap(float left);
-    void addSkyLimit();
     void showGoUpHelloBoard();
 
     void addCrackedBrick(float bottom);

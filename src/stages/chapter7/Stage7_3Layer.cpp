@@ -176,7 +176,7 @@ void Stage7_3Layer::addSlime() {
     };
 }
 
-// The first hop is onto the switch, the fifth into the shaft.
+// The first hop is onto the switch, the fourth into the shaft.
 void Stage7_3Layer::hopSlime() {
     slime_->nodeFollowsBody = false;
     delayRun(0.2f, [this] { switchInvoked(); });

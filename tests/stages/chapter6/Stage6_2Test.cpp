@@ -138,5 +138,19 @@ TEST_F(Stage6_2, EveryTouchOfTheSwitchSwapsTheButtonsUntilARestart) {
     EXPECT_FALSE(buttonsAreSwapped());
 }
 
+TEST_F(Stage6_2, SwitchTurnsBackAHeldFingerButNotAHeldKey) {
+    for (const auto controls : {Driver::Controls::Fingers, Driver::Controls::Keys}) {
+        player.launch();
+        player.useControls(controls);
+        player.openStage(6, 2);
+        reachLedge();
+        player.jumpTo(1220);
+        player.hold(Pad::Right);
+        player.surviveUntil([&] { return buttonsAreSwapped(); }, "the switch");
+        player.wait(0.1f);
+        EXPECT_EQ(player.heroSpeed().x < 0, controls == Driver::Controls::Fingers);
+    }
+}
+
 }  // namespace
 }  // namespace support

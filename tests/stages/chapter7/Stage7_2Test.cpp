@@ -35,6 +35,7 @@ TEST_F(Stage7_2, CanBeWonWithSlowHands) {
 
 TEST_F(Stage7_2, TrapsSpringOnTheObviousPath) {
     const std::vector<Trap> traps{
+        {"breaking the first brick under its slime", [&] { player.jump(); }, "Slime_2.png"},
         {"waiting under the first hole",
          [&] {
              player.wait(3);

@@ -86,7 +86,7 @@ TEST_F(Stage7_3, TrapsSpringOnTheObviousPath) {
         {"touching the base with the slime one hop short of the shaft",
          [&] {
              reachTheBase();
-             reachTheHighLedge(player, 4);
+             reachTheHighLedge(player, 3);
              cornerTheBase(player);
          },
          "Slime_1.png"},
@@ -104,7 +104,7 @@ TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
     EXPECT_NEAR(base.getPositionX(), 1560 + 144, 3);
     player.checkTexts();
     player.stopAt(1424);
-    reachTheHighLedge(player, 5);
+    reachTheHighLedge(player, 4);
     cornerTheBase(player);
     EXPECT_NEAR(base.getPositionX(), 1440, 1);
     player.waitForTextOf("STAGE7_3_BASE_2");

@@ -66,6 +66,11 @@ TEST_F(Stage8_2, TrapsSpring) {
         reachCheckpoint();
         player.hold(Pad::Right);
     };
+    const auto jumpOverTheEnd = [this] {
+        reachCheckpoint();
+        player.runTo(2070);
+        player.jump();
+    };
     const auto runUnderCloud = [this] {
         reachCloudAgain();
         player.hold(Pad::Left);
@@ -82,6 +87,7 @@ TEST_F(Stage8_2, TrapsSpring) {
                        {"walking into the sign", walkIntoSign, "Sign_2.png"},
                        {"jumping at the question mark", jumpAtQuestionMark, "Saw2.png"},
                        {"running to the far end", runToTheEnd, "Saw2.png"},
+                       {"jumping over the last saws", jumpOverTheEnd, A_FALL},
                        {"running under the cloud on the way back", runUnderCloud, "Slime_1.png"},
                        {"stepping off the pipe", stepOffPipe, "Saw2.png"}});
 }
@@ -98,6 +104,18 @@ TEST_F(Stage8_2, SlimeLeftToItselfDiesOnTheSawsAndTheWallStaysTooHigh) {
     player.jump();
     player.wait(2);
     EXPECT_LT(player.heroX(), 1032);
+}
+
+TEST_F(Stage8_2, NoKeyOrFingerLeadsTowardsTheExitWithoutTheQuestionMark) {
+    player.openStage(8, 2);
+    landOnTheRim(player);
+    const float rimX = player.heroX();
+    player.hold(Pad::Left);
+    player.fingerDown(0, {player.placeOf(*player.pad().getBtnDir2()).x - 90, 40});
+    player.jump();
+    player.slideFinger(0, {0, 40}, 0.5f);
+    player.waitUntilLanded();
+    EXPECT_NEAR(player.heroX(), rimX, 1);
 }
 
 TEST_F(Stage8_2, RestartKeepsTheCheckpointButNotTheLeftButton) {

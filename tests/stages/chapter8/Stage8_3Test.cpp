@@ -21,6 +21,16 @@ protected:
         teaseTheCeilingSaw(player);
         takeGateTo(player, {1128, 96});
     }
+    /// In an upper cell whose left wall is at x, jumps at that wall and at the ceiling.
+    void expectShutIn(float x) {
+        player.stopAt(x + 70);
+        player.hold(Pad::Left);
+        player.hold(Pad::Action);
+        const auto isOutside = [&] { return player.heroX() < x || player.heroFeet() > 365; };
+        EXPECT_FALSE(player.happensWithin(1.5f, isOutside));
+        player.releaseAll();
+        player.waitUntilLanded();
+    }
     void teaseTheRisingSaw() {
         player.jump();
         player.holdUntil(
@@ -103,6 +113,22 @@ TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
          A_FALL},
     };
     expectTrapsToKill(player, {8, 3}, traps);
+}
+
+TEST_F(Stage8_3, NoJumpLeavesACellButThroughItsGate) {
+    player.openStage(8, 3);
+    player.waitForTransition();
+    expectShutIn(288);
+    crossRoom1(player);
+    expectShutIn(1104);
+    teaseTheCeilingSaw(player);
+    stampTheBrickDown(player);
+    dropIntoRoom3(player);
+    expectShutIn(2016);
+
+    // His head can catch the hatch's corner, but with the wall in place its hole is out of reach.
+    player.hold(Pad::Action);
+    EXPECT_FALSE(player.happensWithin(10, [&] { return player.heroFeet() > 365; }));
 }
 
 TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
