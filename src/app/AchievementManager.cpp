@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr int BANNER_Z = 999;
+constexpr int Z_BANNER = 999;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ AchieveBanner* AchievementManager::reportAchivement(const std::string& id, Node*
     settings().flush();
     AchieveBanner* banner = holder ? AchieveBanner::create(id) : nullptr;
     if (banner) {
-        holder->addChild(banner, BANNER_Z);
+        holder->addChild(banner, Z_BANNER);
         banner->show(0.4f, 7);
         playSound("Audio_misc_4.mp3");
     }

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/AudioManager.h"
+#include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
-#include "app/SplashScene.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
     LocalizeManager::sharedInstance().initLoad();
-    auto* splash = create<SplashScene>();
+    Scene* splash = DynamicObjectFactory::createObject("SplashScene");
     director.replaceScene(splash);
     return splash != nullptr;
 }

@@ -22,10 +22,6 @@ Rect CooUtil::getBoundsInParentParent(const Node* node) {
     return Rect::of(box.origin() + parentOrigin(*node), box.size());
 }
 
-Vec2 CooUtil::getPositionInParentParent(const Node* node) {
-    return node ? node->getPosition() + parentOrigin(*node) : Vec2{};
-}
-
 Vec2 CooUtil::getPointInCorner(const Rect& rect, Corner corner) {
     const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
     const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;

@@ -11,7 +11,6 @@ class CooUtil {
 public:
     /// In the grandparent's space, for a parent that is neither scaled nor turned.
     static Rect getBoundsInParentParent(const Node* node);
-    static Vec2 getPositionInParentParent(const Node* node);
 
     static Vec2 getPointInCorner(const Rect& rect, Corner corner);
     static Vec2 getPointInCorner(const Node* node, Corner corner);

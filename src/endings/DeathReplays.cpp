@@ -1,6 +1,7 @@
 #include "endings/DeathReplays.h"
 
 #include "app/Placement.h"
+#include "stages/patterns/JumpingFish.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void replayDeathByFish(Node& screen) {
     const Replay replay(screen, "StageEnd_2.png");
     replay.add("Player_cry.png", leftBottom(385, 192), -2);
     Sprite* fish = replay.add("Fish_1.png", centered(405, 167), -1);
-    fish->runAction(repeatForever(animate({"Fish_1.png", "Fish_2.png"}, 0.3f)));
+    fish->runAction(fishWriggle());
     replay.loop(fish, sequence(putBack(fish), moveTo(1, {405, 417}), delay(0.4f)), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "endings/LevelRichLayer.h"
 
+#include "app/Animation.h"
 #include "app/Saved.h"
 #include "widgets/HangingButton.h"
 
@@ -122,17 +123,12 @@ void LevelRichLayer::showBesideMoney(const std::string& text, float seconds) {
     if (moneyCostLbl_->getMaxX() > topLabel_->getMinX()) {
         place(moneyCostLbl_, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
     }
-    moneyCostLbl_->stopAllActions();
-    moneyCostLbl_->setOpacity(255);
-    moneyCostLbl_->runAction(spawn(fadeOut(seconds), moveBy(seconds, {0, 10})));
+    driftAway(moneyCostLbl_, seconds);
 }
 
 void LevelRichLayer::showProgress(std::function<void()> followUp) {
     constexpr float FRAME_TIME = 0.15f;
-    std::vector<std::string> frames;
-    for (int number = 1; number <= 6; ++number) {
-        frames.push_back(formatText("HiddenProgress_%d.png", number));
-    }
+    const std::vector<std::string> frames = numberedFrames("HiddenProgress_%d.png", 1, 6);
     auto* progress = addTo(this, create<GameObject>(), centered(screenCenter()));
     progress->runAction(
         sequence(delay(FRAME_TIME), animate(frames, FRAME_TIME), call(std::move(followUp)), removeSelf()));

@@ -1,5 +1,6 @@
 #include "endings/StageEnd_1Scene.h"
 
+#include "app/Animation.h"
 #include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
 #include "stage/StageMap.h"
@@ -9,6 +10,8 @@
 
 namespace game {
 
+REGISTER_SCENE(StageEnd_1Scene);
+
 namespace {
 
 constexpr int STATUE_COUNT = 5;
@@ -16,8 +19,6 @@ constexpr float SETTING_FADE_TIME = 0.6f;
 constexpr float SECONDS_BETWEEN_STATUES = 1.5f;
 
 }  // namespace
-
-REGISTER_SCENE(StageEnd_1Scene);
 
 bool StageEnd_1Scene::init() {
     addChild(create<LayerColor>(WHITE), 1);
@@ -38,14 +39,12 @@ void StageEnd_1Scene::addStatue(int number) {
     const float x = screenCenter().x + 100 * static_cast<float>(number - 3);
     auto* base = addTo(this, GameObject::create("Base.png"), centered(x, inBackRow ? 310 : 252), 1);
     base->setNeedSyncChildOpacity(false);
-    base->setOpacity(0);
-    base->runAction(fadeIn(SETTING_FADE_TIME));
+    fadeInFromNothing(base, SETTING_FADE_TIME);
 
     auto* statue = addTo(base, GameObject::create(formatText("Vell_%d.png", number)),
                          middleBottom(base->getCenter().x, base->myGetHeight() + 25), 1);
-    const Vec2 bob{0, inBackRow ? 20.0f : -20.0f};
     statue->setOpacity(0);
-    statue->runAction(repeatForever(sequence(moveBy(1.5f, bob), moveBy(1.5f, -bob))));
+    statue->runAction(bob(1.5f, {0, inBackRow ? 20.0f : -20.0f}));
 
     const auto reveal = [this, statue, number] {
         statue->runAction(fadeIn(1));

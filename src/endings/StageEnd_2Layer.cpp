@@ -6,6 +6,8 @@
 #include "stages/patterns/BitingFlower.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/KillerCloud.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Traps.h"
 #include "widgets/TalkBox2.h"
 
 namespace game {
@@ -13,12 +15,9 @@ namespace game {
 namespace {
 
 constexpr float CASTLE_X = 960;
-constexpr float BRICK = 48;
 /// The heights between which the tree's crown can be dragged.
 constexpr float LOWEST_CROWN = 192;
 constexpr float HIGHEST_CROWN = 288;
-/// The hero's, in metres a second.
-constexpr float JUMP_SPEED = 26;
 
 }  // namespace
 
@@ -28,20 +27,16 @@ StageEnd_2Scene& StageEnd_2Layer::finalScene() const {
     return *getParentScene<StageEnd_2Scene>();
 }
 
-void StageEnd_2Layer::initListener() {
-    PlatformStageLayer::initListener();
-    addContactListener(create<SlimeWithPlatformContactListener>());
-}
-
 void StageEnd_2Layer::delayRun(float seconds, std::function<void()> callback) {
     if (useStageClock_) {
-        addCalcTimeJob(getElapsedTime() + seconds, std::move(callback));
+        addCalcTimeJobIn(seconds, std::move(callback));
     } else {
         PlatformStageLayer::delayRun(seconds, std::move(callback));
     }
 }
 
 void StageEnd_2Layer::initStageWithPhysics() {
+    trackSlimesFooting();
     makeHillWithLeftBottomT(1, 16.2f, 5);
     addTree();
     addHiddenBricks();
@@ -56,11 +51,7 @@ void StageEnd_2Layer::initStageWithPhysics() {
 // The only place from which the key can be reached, once it has been pulled up far enough.
 void StageEnd_2Layer::addTree() {
     auto* tree = addProp("TreeTiny_tall_1.png", middleTop(168, 216), kinematicSolid.ledByNode(), Z_MAP - 1);
-    tree->preSolveFunc = [](Sprite* other, b2Contact* contact, b2Vec2 towardsOther) {
-        if (typeOf(other) != TYPE_PLAYER || towardsOther.y <= 0) {
-            contact->SetEnabled(false);
-        }
-    };
+    makePerch(tree);
     const auto grab = [tree](const Touch& touch) {
         const bool grabbed = touch.location.y > GROUND_Y && CooUtil::isNodeContainsTouch(tree, touch);
         if (grabbed) {
@@ -95,17 +86,12 @@ void StageEnd_2Layer::addHiddenBricks() {
 void StageEnd_2Layer::addSlime() {
     auto* slime = addProp(Creature::create("Slime_2.png"), leftBottom(556.8f, 288),
                           dynamicSolid.frictionless(), Z_FRONT);
-    slime->setType(TYPE_SLIME);
-    slime->notGround = true;
-    letPlayerThrough(slime);
-    slime->playerBeginContactFunc = [this, slime] {
-        slime->mySetSpriteFrame("Slime_1.png");
-        gotoFail(false, 1);
-    };
+    markAsSlime(slime);
+    makeDeadlySlime(*this, slime);
     getPlayer()->jumpFunc = [this, slime] {
         const Vec2 hero = getPlayer()->getPosition();
-        if (!slime->getObjectOnFoot().empty() && slime->getPositionX() < hero.x && hero.y > 264) {
-            slime->setSpeedY(JUMP_SPEED);
+        if (slime->getPositionX() < hero.x && hero.y > 264) {
+            jumpLikeHero(slime);
         }
     };
     onEnter(tiles(15, 5, 1, 10), [this, slime] { showSlimeThought(*slime); });
@@ -168,8 +154,8 @@ void StageEnd_2Layer::addCastle() {
 void StageEnd_2Layer::limitRisingSpeed() {
     Player* hero = getPlayer();
     hero->setUpdateFunc([hero] {
-        if (hero->getSpeed().y > JUMP_SPEED) {
-            hero->setSpeedY(JUMP_SPEED);
+        if (hero->getSpeed().y > Player::JUMP_SPEED) {
+            hero->setSpeedY(Player::JUMP_SPEED);
         }
     });
 }
@@ -201,8 +187,7 @@ void StageEnd_2Layer::showGoRightHelloBoard() {
 void StageEnd_2Layer::setupRestartInfo(const FightPositions& positions) {
     skipStory_ = true;
     showKing(positions.king);
-    getPlayer()->setPosition(positions.player);
-    getPlayer()->forceUpdateBox2dTransformByNode();
+    getPlayer()->teleport(positions.player);
     getPlayer()->nodeFollowsBody = false;
     takeControls();
     cameraLocked = true;

@@ -28,9 +28,6 @@ public:
     /// On the stage clock, so that the story waits behind the hint dialog, until it moves into that dialog.
     void delayRun(float seconds, std::function<void()> callback) override;
 
-protected:
-    void initListener() override;
-
 private:
     static constexpr float GROUND_Y = 120;
     static constexpr int Z_FRONT = 30;

@@ -1,7 +1,7 @@
 #include "app/LocalizeManager.h"
 #include "endings/DeathReplays.h"
 #include "endings/StageEnd_2Layer.h"
-#include "stage/DPadLayer.h"
+#include "stages/patterns/Cutscene.h"
 #include "widgets/TalkBox2.h"
 
 namespace game {
@@ -53,8 +53,7 @@ void StageEnd_2Layer::initScreenContent() {
 }
 
 void StageEnd_2Layer::takeControls() {
-    getDPadLayer()->setVisible(false);
-    getDPadLayer()->setEnable(false, true);
+    offerPad(*this, false);
     Player* hero = getPlayer();
     hero->inputLocked = true;
     hero->facingRight = true;

@@ -1,11 +1,12 @@
 #include "endings/StageEnd_2Scene.h"
 
+#include "app/Animation.h"
 #include "app/LocalizeManager.h"
+#include "endings/YesNoBanner.h"
 #include "stage/PromptLayer.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/EndScreen.h"
 #include "stages/patterns/GoodEnding.h"
-#include "stages/patterns/YesNoBanner.h"
 #include "widgets/TalkBox2.h"
 
 namespace game {
@@ -44,8 +45,7 @@ std::vector<std::string> StageEnd_2Scene::getPromtImageFileNames() const {
 
 void StageEnd_2Scene::vellBegging() {
     GameObject* vell = getPromptLayer()->getVell();
-    auto* plea = TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17}, {25, 16, 16, 16},
-                                  localized("STAGE_END_2_BEGGING"), 180, 14);
+    auto* plea = TalkBox2::createBeside(localized("STAGE_END_2_BEGGING"), 180, 14);
     begBox_ = addTo(vell->getParent(), plea, leftTop(vell->getMinX() + 79, vell->getMinY() + 88),
                     vell->getLocalZOrder() + 10);
     plea->getContentLabel()->setFinishedFunc([this] { showIfForgiveDeveloperBanner(); });
@@ -53,9 +53,7 @@ void StageEnd_2Scene::vellBegging() {
 
     playSound("Audio_vell_cry.mp3");
     tear_ = addTo(vell, GameObject::create("Prompt_vell_slice_tear_0.png"), centered(vell->getCenter()), 1);
-    tear_->runAction(repeatForever(animate({"Prompt_vell_slice_tear_0.png", "Prompt_vell_slice_tear_1.png",
-                                            "Prompt_vell_slice_tear_2.png", "Prompt_vell_slice_tear_3.png"},
-                                           0.2f)));
+    tear_->runAction(repeatForever(animate(numberedFrames("Prompt_vell_slice_tear_%d.png", 0, 3), 0.2f)));
 }
 
 void StageEnd_2Scene::showIfForgiveDeveloperBanner() {

@@ -1,6 +1,7 @@
 #include "endings/StrangePlaceLayer.h"
 
 #include "app/AchievementManager.h"
+#include "app/Animation.h"
 #include "app/Saved.h"
 #include "app/ShareManager.h"
 #include "app/VersionManager.h"
@@ -8,11 +9,14 @@
 #include "endings/VellCard.h"
 #include "stage/StageMap.h"
 #include "stage/TappableCat.h"
+#include "stages/patterns/WrongAnswer.h"
 #include "widgets/AchieveBanner.h"
 #include "widgets/HangingButton.h"
 #include "widgets/MyAchWithLogoButton.h"
 
 namespace game {
+
+REGISTER_SCENE(StrangePlaceScene);
 
 namespace {
 
@@ -34,8 +38,6 @@ std::vector<std::string> answersTo(int question) {
 }
 
 }  // namespace
-
-REGISTER_SCENE(StrangePlaceScene);
 
 bool StrangePlaceScene::init() {
     if (!StageSceneOf::init()) {
@@ -81,7 +83,7 @@ void StrangePlaceLayer::makeDialogWithIndex(int index) {
 
 void StrangePlaceLayer::nameChoosed(int index) {
     if (index != RIGHT_ANSWERS.at(currentIndex_)) {
-        showWrongAnswer(index);
+        crossOutAnswer(*this, *currentDialog_->getCheckBox(index));
         return;
     }
     if (currentIndex_ + 1 == std::ssize(RIGHT_ANSWERS)) {
@@ -96,23 +98,13 @@ void StrangePlaceLayer::nameChoosed(int index) {
     playSound(WIN_SOUND);
 }
 
-void StrangePlaceLayer::showWrongAnswer(int index) {
-    const Vec2 place = currentDialog_->getCheckBox(index)->getPosition() + Vec2{60, 0};
-    auto* cross = addTo(currentDialog_, GameObject::create("RedCross.png"), centered(place), 2);
-    cross->setScale(0.8f);
-    cross->runAction(
-        sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1), delay(0.7f), call([this] { gotoFail(); })));
-    playSound("Audio_error.mp3");
-}
-
 void StrangePlaceLayer::showVell() {
     AchieveBanner* banner = AchievementManager::reportAchivement("BigFan", getParent());
     getParentScene()->getOptionLayer()->getPromptBtn()->setInvisableAndUntouchable(true);
     showShareBtn();
 
     auto* card = addTo(this, create<VellCard>(), centered(screenCenter()), 1);
-    card->setOpacity(0);
-    card->runAction(fadeIn(1));
+    fadeInFromNothing(card, 1);
     card->relationshipGrewFunc = [this, banner](const std::string& news, float seconds) {
         if (banner) {
             banner->hide();
@@ -126,8 +118,7 @@ void StrangePlaceLayer::showShareBtn() {
     addTo(this, button, rightTop(visibleSize().width - 10, visibleSize().height + 3), 11);
     button->setClickedFunc(ShareManager::share);
     button->setNeedSyncChildOpacity(true);
-    button->setOpacity(0);
-    button->runAction(fadeIn(1));
+    fadeInFromNothing(button, 1);
 }
 
 }  // namespace game

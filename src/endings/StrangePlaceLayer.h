@@ -14,7 +14,6 @@ public:
 private:
     void makeDialogWithIndex(int index);
     void nameChoosed(int index);
-    void showWrongAnswer(int index);
     void showVell();
     void showShareBtn();
 

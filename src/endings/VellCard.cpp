@@ -1,5 +1,6 @@
 #include "endings/VellCard.h"
 
+#include "app/Animation.h"
 #include "app/Saved.h"
 #include "stage/BaseStageLayer.h"
 #include "stage/StageMap.h"
@@ -99,10 +100,8 @@ void VellCard::dislike() {
 
 void VellCard::showHeart() {
     auto* heart = addTo(vell_, GameObject::create("StrangePlace_love_0.png"), leftBottom(104, 48), 1);
-    heart->runAction(sequence(animate({"StrangePlace_love_0.png", "StrangePlace_love_1.png",
-                                       "StrangePlace_love_2.png", "StrangePlace_love_3.png"},
-                                      0.15f),
-                              removeSelf()));
+    heart->runAction(
+        sequence(animate(numberedFrames("StrangePlace_love_%d.png", 0, 3), 0.15f), removeSelf()));
 }
 
 }  // namespace game

@@ -202,12 +202,6 @@ TweenPtr rotateBy(float duration, float angle) {
     return tween(duration, [angle](Node& node) { return turning(node, angle); });
 }
 
-TweenPtr rotateTo(float duration, float angle) {
-    return tween(duration, [angle](Node& node) {
-        return turning(node, std::remainder(angle - node.getRotation(), 360.0f));
-    });
-}
-
 TweenPtr tintTo(float duration, Color color) {
     return tween(duration, [color](Node& node) {
         return [&node, from = node.getColor(), color](float progress) {
@@ -234,11 +228,6 @@ TweenPtr fadeTo(float duration, int opacity) {
 
 TweenPtr easeExponentialIn(TweenPtr tween) {
     tween->setCurve([](float progress) { return progress == 0 ? 0 : std::exp2(10 * (progress - 1)); });
-    return tween;
-}
-
-TweenPtr easeExponentialOut(TweenPtr tween) {
-    tween->setCurve([](float progress) { return 1 - std::exp2(-10 * progress); });
     return tween;
 }
 

@@ -44,8 +44,6 @@ TweenPtr jumpTo(float duration, Vec2 position, float height, int jumps = 1);
 TweenPtr scaleTo(float duration, float scale);
 TweenPtr scaleTo(float duration, float scaleX, float scaleY);
 TweenPtr rotateBy(float duration, float angle);
-/// The shorter way round.
-TweenPtr rotateTo(float duration, float angle);
 TweenPtr tintTo(float duration, Color color);
 
 /// From 0, whatever the opacity was.
@@ -54,7 +52,6 @@ TweenPtr fadeOut(float duration);
 TweenPtr fadeTo(float duration, int opacity);
 
 TweenPtr easeExponentialIn(TweenPtr tween);
-TweenPtr easeExponentialOut(TweenPtr tween);
 
 ActionPtr delay(float duration);
 ActionPtr call(std::function<void()> callback);

@@ -28,7 +28,6 @@ public:
     const std::string& getTitleText() const { return title_->getString(); }
     void setTitleText(const std::string& text) { title_->setString(text); }
     void setTitleFontSize(float size) { title_->setFontSize(size); }
-    void setTitleColor(Color color) { title_->setColor(color); }
 
 protected:
     void draw(DrawList& frame, const Transform& toScreen) override;

@@ -31,7 +31,6 @@ public:
     void setPosition(Vec2 position) { position_ = position; }
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
-    Vec2 getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
     Size getContentSize() const { return contentSize_; }
     void setContentSize(Size size);

@@ -12,7 +12,6 @@ class Widget : public Node {
 public:
     Widget();
 
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     /// A disabled widget takes no touch and looks it.
     bool isEnabled() const { return enabled_; }

@@ -1,6 +1,7 @@
 #include "frontend/AchievementScene.h"
 
 #include "app/AchievementManager.h"
+#include "app/Animation.h"
 #include "app/LocalizeManager.h"
 #include "app/Saved.h"
 #include "frontend/CastleBackdrop.h"

@@ -1,10 +1,12 @@
 #include "frontend/ArtifactStageSelectScene.h"
 
+#include "app/Animation.h"
 #include "app/LocalizeManager.h"
 #include "app/Saved.h"
 #include "frontend/ScreenParts.h"
 #include "stage/StageMap.h"
-#include "widgets/TypeWriterTTF.h"
+#include "stages/patterns/GoOnMarker.h"
+#include "widgets/TalkBox2.h"
 
 namespace game {
 
@@ -13,7 +15,7 @@ namespace {
 constexpr int PIECE_COUNT = 5;
 constexpr int STAGES_ON_PIECE = 3;
 constexpr int CHAPTERS_BEFORE_MAP = 4;
-constexpr int SPEECH_Z = 101;
+constexpr int Z_SPEECH = 101;
 constexpr Color PASSED_GREY{166, 166, 166};
 constexpr Color FLASH_ORANGE{255, 95, 25};
 
@@ -96,15 +98,12 @@ void ArtifactStageSelectScene::initMapFirstIn() {
 
 void ArtifactStageSelectScene::showDialog(float duration) {
     playSound("Audio_surrender_prompt.mp3");
-    auto* text = TypeWriterTTF::create(
-        localized("STAGE_5_BEGIN_SENTENCE"),
-        {.size = 18, .dimensions = {350, 0}, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
-    Panel* panel = Panel::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17},
-                                 {text->myGetWidth() + 31, text->myGetHeight() + 24});
-    addTo(panel, text, leftBottom(20, 12), 1);
-    addTo(this, panel, middleBottom(screenCenter().x, 3), SPEECH_Z);
+    auto* panel = TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17}, {20, 11, 12, 12},
+                                   localized("STAGE_5_BEGIN_SENTENCE"), 381);
+    TypeWriterTTF* text = panel->getContentLabel();
+    addTo(this, panel, middleBottom(screenCenter().x, 3), Z_SPEECH);
     Sprite* face = addTo(this, create<Sprite>("Emoji_hero_6.png"),
-                         rightTop(panel->getMinX() - 5, panel->getMaxY()), SPEECH_Z);
+                         rightTop(panel->getMinX() - 5, panel->getMaxY()), Z_SPEECH);
 
     fadeInFromNothing(panel, duration);
     panel->setPositionX(panel->getPositionX() - 15);
@@ -114,20 +113,15 @@ void ArtifactStageSelectScene::showDialog(float duration) {
 }
 
 void ArtifactStageSelectScene::waitForTap(Node* panel, const std::vector<Node*>& speech) {
-    GameObject* marker = addTo(panel, GameObject::create("PromptGoOn_1.png"),
-                               centered(panel->getContentSize().width - 20, 15), SPEECH_Z);
-    marker->runAction(repeatForever(animate({"PromptGoOn_1.png", "PromptGoOn_2.png"}, 0.2f)));
-    marker->listenToTouches({
-        .began = [marker](const Touch&) { return !std::exchange(marker->triggered, true); },
-        .ended =
-            [this, marker, speech](const Touch&) {
-                marker->runAction(fadeOut(0.5f));
-                for (Node* part : speech) {
-                    part->runAction(fadeOut(0.5f));
-                }
-                beginIntoMap1();
-            },
-    });
+    const auto tapped = [this, speech] {
+        goOnMarker_->runAction(fadeOut(0.5f));
+        for (Node* part : speech) {
+            part->runAction(fadeOut(0.5f));
+        }
+        beginIntoMap1();
+    };
+    goOnMarker_ =
+        addTo(panel, create<GoOnMarker>(tapped), centered(panel->getContentSize().width - 20, 15), Z_SPEECH);
 }
 
 void ArtifactStageSelectScene::beginIntoMap1() {

@@ -39,6 +39,7 @@ private:
     int smallIndex_;
     std::vector<GameObject*> maps_;
     HangingButton* titleBtn_ = nullptr;
+    Node* goOnMarker_ = nullptr;
 };
 
 }  // namespace game

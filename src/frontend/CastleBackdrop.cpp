@@ -1,5 +1,6 @@
 #include "frontend/CastleBackdrop.h"
 
+#include "app/Animation.h"
 #include "frontend/ScreenParts.h"
 
 namespace game {

@@ -7,11 +7,6 @@
 
 namespace game {
 
-void fadeInFromNothing(Node* node, float duration) {
-    node->setOpacity(0);
-    node->runAction(fadeIn(duration));
-}
-
 void slideIn(ScrollView* list) {
     constexpr Vec2 DISTANCE{50, 0};
     list->setPosition(list->getPosition() + DISTANCE);

@@ -10,8 +10,6 @@ inline constexpr const char* TITLE_MUSIC = "Audio_bgm_into_the_castle.mp3";
 /// The stretchable middle of "Common_btn2.png".
 inline constexpr Rect PLATE_INSETS{16, 11, 93, 16};
 
-/// Hides the node at once, so that not even the first frame shows it whole.
-void fadeInFromNothing(Node* node, float duration);
 /// Has a list come in from the right to where it has been placed.
 void slideIn(ScrollView* list);
 /// The back keys do what the screen's back button does, with its sound.

@@ -1,6 +1,7 @@
 #include "frontend/StartupScene.h"
 
 #include "app/AchievementManager.h"
+#include "app/Animation.h"
 #include "app/BridgeManager.h"
 #include "app/LocalizeManager.h"
 #include "app/MiscUtil.h"
@@ -139,7 +140,7 @@ MyButton* StartupScene::addMainBtn(const std::string& key, MyButton::Handler cli
 
 void StartupScene::showRateUsLayer() {
     playSound("Audio_surrender_prompt.mp3");
-    addChild(create<RateUsLayer>(), DIALOG_Z)->show();
+    addChild(create<RateUsLayer>(), Z_DIALOG)->show();
 }
 
 void StartupScene::fadeInOnEntry(Node* part, float duration) const {

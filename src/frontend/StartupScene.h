@@ -42,7 +42,7 @@ private:
     void moreGameClicked();
     void aboutClicked();
 
-    static constexpr int DIALOG_Z = 100;
+    static constexpr int Z_DIALOG = 100;
 
     GameObject* castle_ = nullptr;
     GameObject* smoke_ = nullptr;

@@ -62,14 +62,14 @@ void StartupScene::moreGameClicked() {
     settings().flush();
     discard(redDot_);
     if (!moreGamesLayer_) {
-        moreGamesLayer_ = addChild(create<MoreGamesLayer>(), DIALOG_Z);
+        moreGamesLayer_ = addChild(create<MoreGamesLayer>(), Z_DIALOG);
     }
     moreGamesLayer_->show();
 }
 
 void StartupScene::aboutClicked() {
     if (!aboutLayer_) {
-        aboutLayer_ = addChild(create<AboutLayer>(), DIALOG_Z);
+        aboutLayer_ = addChild(create<AboutLayer>(), Z_DIALOG);
     }
     aboutLayer_->show();
 }

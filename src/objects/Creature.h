@@ -13,6 +13,7 @@ public:
 
     /// One entry for each contact from below, so a node may be there more than once.
     const List& getObjectOnFoot() const { return objectOnFoot_; }
+    bool hasFooting() const { return !objectOnFoot_.empty(); }
     bool standOn(const Node* node) const;
     void addObjectOnFoot(Node* node) { objectOnFoot_.emplace_back(node); }
     void removeObjectOnFoot(const Node* node);

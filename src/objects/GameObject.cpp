@@ -143,6 +143,11 @@ void GameObject::forceUpdateBox2dTransformByNode() {
     }
 }
 
+void GameObject::teleport(Vec2 position) {
+    setPosition(position);
+    forceUpdateBox2dTransformByNode();
+}
+
 void GameObject::updatePostion(float dt) {
     if (!body_) {
         return;

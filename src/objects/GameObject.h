@@ -22,9 +22,6 @@ public:
     void mySetSpriteFrame(const std::string& picture) { setPicture(picture); }
 
     void setLeftBottomPostion(Vec2 corner) { place(this, leftBottom(corner)); }
-    void setLeftTopPostion(Vec2 corner) { place(this, leftTop(corner.x, corner.y)); }
-    void setRightBottomPostion(Vec2 corner) { place(this, rightBottom(corner.x, corner.y)); }
-    void setRightTopPostion(Vec2 corner) { place(this, rightTop(corner.x, corner.y)); }
 
     // Bodies are built at the node's position, by default in the size of its bounding box. Never build,
     // retype or destroy one inside a contact callback: queue that with the stage layer's doJob.
@@ -53,6 +50,8 @@ public:
 
     /// Puts the body where the node is, at once.
     void forceUpdateBox2dTransformByNode();
+    /// Puts node and body there at once. The speed stays as it is.
+    void teleport(Vec2 position);
     /// Brings node and body together after a step of the world; nodeFollowsBody says which one leads.
     void updatePostion(float dt);
 

@@ -27,7 +27,6 @@ public:
 
     Panel* getScale9Sprite() const { return scale9Sprite_; }
     MyLabelTTF* getContentLabel() const { return contentLabel_; }
-    GameObject* getEmojiSprite() const { return emojiSprite_; }
 
 private:
     Size boardSize_;

@@ -8,8 +8,6 @@ namespace {
 
 /// Much narrower than his picture, so that near misses are misses.
 constexpr Size BODY_SIZE{20, 48};
-/// In metres a second; it carries him 175 points up.
-constexpr float JUMP_SPEED = 26;
 
 }  // namespace
 

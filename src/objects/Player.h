@@ -11,6 +11,9 @@ class Player : public Creature {
 public:
     enum class JumpState { OnGround, InAir };
 
+    /// In metres a second.
+    static constexpr float JUMP_SPEED = 26;
+
     bool init() override;
 
     /// A ghost: a copy without a body that takes over the source's recording.
@@ -32,7 +35,6 @@ public:
 
     bool isDead() const { return isDead_; }
     ActionPtr getWalkAction() const { return walkAction_; }
-    ActionPtr getJumpAction() const { return jumpAction_; }
     ReplayManager& getReplayManager() { return replayManager_; }
 
     eDirection inputDirection = eDirection::None;

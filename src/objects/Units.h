@@ -11,6 +11,8 @@ namespace game {
 inline constexpr float POINTS_PER_METRE = 24;
 /// In points.
 inline constexpr float TILE = 24;
+/// The side of a brick, and of a block of loose ground.
+inline constexpr float BRICK = 2 * TILE;
 
 constexpr float toMetres(float points) {
     return points / POINTS_PER_METRE;

@@ -21,7 +21,6 @@ public:
     /// An upside-down brick is knocked from above and bumps downwards.
     void setUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
     bool isUpsideDown() const { return upsideDown_; }
-    GameObject* getInner() const { return inner_; }
     MyLabelTTF* getLabel() const { return label_; }
 
     int knocksLeft = 1;

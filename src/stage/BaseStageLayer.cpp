@@ -15,15 +15,6 @@ void BaseStageLayer::initBackKeyBoadEvent() {
     MiscUtil::onBackKey(this, [this] { parentScene_->back(); });
 }
 
-void BaseStageLayer::update(float /*dt*/) {
-    if (isPromptShowing()) {
-        return;
-    }
-    for (const auto& [source, target] : opacitySyncPairs_) {
-        target->setOpacity(source->getOpacity());
-    }
-}
-
 void BaseStageLayer::gotoFail() {
     if (claimResult()) {
         playSound(FAIL_SOUND);
@@ -72,31 +63,15 @@ TalkBox* BaseStageLayer::createTalkBox(const TalkBoxSpec& spec) {
     box->setAnchorType(spec.anchor);
     box->setStageLayer(this);
     setStageTag(box, spec.step);
-    currentTalkBox_ = addChild(box, spec.z);
-    return box;
+    return addChild(box, spec.z);
 }
 
 void BaseStageLayer::showTopBanner(const std::string& text, float seconds) const {
     parentScene_->showTopBanner(text, seconds);
 }
 
-void BaseStageLayer::hideTopBanner() const {
-    parentScene_->hideTopBanner();
-}
-
-Node* BaseStageLayer::getChildByMyTag(StageTag tag) const {
-    const auto child = std::ranges::find(getChildren(), tag.value, stageTagOf<int>);
-    return child == getChildren().end() ? nullptr : child->get();
-}
-
 int BaseStageLayer::getInt(const std::string& name, int fallback) const {
     return intMap_.contains(name) ? intMap_.at(name) : fallback;
-}
-
-void BaseStageLayer::syncNodesOpacity(Node* source, Node* target) {
-    if (source && target) {
-        opacitySyncPairs_.emplace_back(source, target);
-    }
 }
 
 }  // namespace game

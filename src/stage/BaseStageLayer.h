@@ -29,7 +29,6 @@ struct TalkBoxSpec {
 class BaseStageLayer : public Layer, public TalkBoxListener {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setParentScene(BaseStageScene* scene) { parentScene_ = scene; }
     template <class SceneClass = BaseStageScene>
@@ -57,21 +56,13 @@ public:
     virtual void delayRun(float seconds, std::function<void()> callback);
     /// A picture without a body.
     GameObject* addScenery(const std::string& picture, const Placement& where, int z = 0);
-    /// Made the current one, but not shown yet.
+    /// Added to the layer, but not shown yet.
     TalkBox* createTalkBox(const TalkBoxSpec& spec);
-    TalkBox* getCurrentTalkBox() const { return currentTalkBox_; }
-    void setCurrentTalkBox(TalkBox* box) { currentTalkBox_ = box; }
     void showTopBanner(const std::string& text, float seconds) const;
-    void hideTopBanner() const;
 
-    /// The first child with that stage tag, or null.
-    Node* getChildByMyTag(StageTag tag) const;
-    GameObject* getGoByMyTag(StageTag tag) const { return asGameObject(getChildByMyTag(tag)); }
     /// Named numbers that last for this attempt.
     int getInt(const std::string& name, int fallback = 0) const;
     void setInt(const std::string& name, int value) { intMap_[name] = value; }
-    /// Has `target` take the opacity of `source` every frame.
-    void syncNodesOpacity(Node* source, Node* target);
 
 protected:
     virtual void initBackKeyBoadEvent();
@@ -80,8 +71,6 @@ protected:
 
 private:
     BaseStageScene* parentScene_ = nullptr;
-    TalkBox* currentTalkBox_ = nullptr;
-    std::vector<std::pair<RefPtr<Node>, RefPtr<Node>>> opacitySyncPairs_;
     std::map<std::string, int> intMap_;
     bool nextRequested_ = false;
     bool resultReported_ = false;

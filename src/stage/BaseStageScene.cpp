@@ -178,10 +178,4 @@ void BaseStageScene::showTopBanner(const std::string& text, float seconds) {
     topBanner_->show(0.5f, seconds);
 }
 
-void BaseStageScene::hideTopBanner() {
-    if (topBanner_) {
-        topBanner_->hide();
-    }
-}
-
 }  // namespace game

@@ -63,13 +63,11 @@ public:
 
     BaseStageLayer* getStageLayer() const { return stageLayer_; }
     OptionLayer* getOptionLayer() const { return optionLayer_; }
-    LayerColor* getBKG() const { return bkg_; }
     // These are null until first needed.
     PromptLayer* getPromptLayer() const { return promptLayer_; }
     RestartLayer* getRestartLayer() const { return restartLayer_; }
     WinLayer* getWinLayer() const { return winLayer_; }
     TransitionLayer* getTransitionLayer() const { return transitionLayer_; }
-    TopBanner* getTopBanner() const { return topBanner_; }
 
     virtual void gotoWin();
     virtual void gotoFail();
@@ -81,7 +79,6 @@ public:
     virtual void showPromptLayer();
     /// With 0 seconds it stays until hidden.
     void showTopBanner(const std::string& text, float seconds);
-    void hideTopBanner();
 
     int getNeedSlapCount() const override { return settings_.slaps; }
     std::vector<std::string> getPromtImageFileNames() const override;

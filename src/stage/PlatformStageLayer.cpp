@@ -50,7 +50,7 @@ void PlatformStageLayer::respawnPlayerAt(Vec2 leftBottomCorner) {
     player_->setLeftBottomPostion(leftBottomCorner);
     player_->forceUpdateBox2dTransformByNode();
     player_->startedAtRespawn = true;
-    setPosition(calculateViewPoint(player_->getPosition()));
+    cutToPlayer();
 }
 
 DPadLayer* PlatformStageLayer::getDPadLayer() const {

@@ -41,8 +41,6 @@ public:
     /// The stage clock, in seconds. It stands still behind the hint dialog.
     float getElapsedTime() const { return elapsedTime_; }
     bool isReplayMode() const { return replayMode_; }
-    /// Overrides the start that the constructor was given.
-    void setBeginPoint(Vec2 leftBottomCorner) { beginPoint_ = leftBottomCorner; }
 
     void directTouchStateUpdate(eDirection direction) override;
     void funcTouchStateUpdate(eFuncType type, eFuncState state) override;
@@ -106,6 +104,10 @@ public:
     void doJob(Callback<> job, float delay = 0);
     /// When the stage clock has passed `time`.
     void addCalcTimeJob(float time, Callback<> job);
+    /// The same, counting from now.
+    void addCalcTimeJobIn(float seconds, Callback<> job) {
+        addCalcTimeJob(elapsedTime_ + seconds, std::move(job));
+    }
     /// Destroys the object at the end of this frame's loop, or `delay` seconds after it.
     void remove(GameObject* object, float delay = 0);
     /// The same, with a crash and flying chips.
@@ -123,18 +125,18 @@ public:
 
 protected:
     void initBackKeyBoadEvent() override {}
-    virtual void initListener();
     virtual void initStaticMap();
     virtual void makeLeftRightBound();
     virtual float getLeftBoundX() const { return 0; }
     virtual Player* getNewPlayer() { return create<Player>(); }
     virtual void setViewPointCenter();
+    /// Has the camera be on the hero at once.
+    void cutToPlayer() { setPosition(calculateViewPoint(player_->getPosition())); }
 
     const std::string& getTileMapFileName() const { return tileMapFileName_; }
     void setTileMap(TileMap* map) { tileMap_ = map; }
-    void addContactListener(MyContactListener* listener) { listenerManager_.addListener(listener); }
-    b2Body* getLeftBound() const { return leftBound_; }
-    b2Body* getRightBound() const { return rightBound_; }
+    /// From now on, slimes that are creatures know what they stand on.
+    void trackSlimesFooting() { listenerManager_.addListener(create<SlimeWithPlatformContactListener>()); }
 
 private:
     struct DelayedJob {
@@ -150,6 +152,7 @@ private:
         float delay;
     };
 
+    void initListener();
     void runAfter(float delay, const Callback<>& job);
     void checkNeedDestroyProp();
     void doCachedJobs();
@@ -169,8 +172,6 @@ private:
     std::unique_ptr<PhysicsWorld> world_;
     TileMap* tileMap_ = nullptr;
     Player* player_ = nullptr;
-    b2Body* leftBound_ = nullptr;
-    b2Body* rightBound_ = nullptr;
     float elapsedTime_ = 0;
     bool snapCamera_ = true;
     bool replayMode_ = false;

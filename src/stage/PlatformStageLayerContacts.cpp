@@ -34,9 +34,9 @@ void PlatformStageLayer::initListener() {
     playerRules->preSolveCallback = [](GameObject*, Sprite* other, b2Contact* contact, b2Vec2 normal) {
         playerWithPropsPreSolveCallback(other, contact, normal);
     };
-    addContactListener(create<CommonContactListener>());
-    addContactListener(create<PlayerWithPlatformContactListener>());
-    addContactListener(playerRules);
+    listenerManager_.addListener(create<CommonContactListener>());
+    listenerManager_.addListener(create<PlayerWithPlatformContactListener>());
+    listenerManager_.addListener(playerRules);
 }
 
 // The queued jobs hold their object, which may be removed before they run, and never the contact.

@@ -7,7 +7,6 @@ namespace {
 constexpr const char* SOLID_LAYER = "Platform";
 constexpr int BRICK_MARKER = 268;
 constexpr std::array MARKERS{235, 236, BRICK_MARKER, 269};
-constexpr float GROUND_BLOCK = 2 * TILE;
 
 bool isMarker(int gid) {
     return std::ranges::find(MARKERS, gid) != MARKERS.end();
@@ -93,8 +92,8 @@ void PlatformStageLayer::addMapBrick(TileMap* map, Vec2 cornerInMap) {
 
 void PlatformStageLayer::makeLeftRightBound() {
     const auto [width, height] = tileMap_->getContentSize();
-    leftBound_ = makePlatformObject({getLeftBoundX(), height / 2}, {2, 2 * height});
-    rightBound_ = makePlatformObject({width, height / 2}, {2, 2 * height});
+    makePlatformObject({getLeftBoundX(), height / 2}, {2, 2 * height});
+    makePlatformObject({width, height / 2}, {2, 2 * height});
 }
 
 b2Body* PlatformStageLayer::makePlatformObject(Vec2 center, Size size) const {
@@ -107,7 +106,7 @@ std::vector<GameObject*> PlatformStageLayer::makeDynamicGroundT(const Rect& bloc
     Node* batch = addChild(create<Node>(), Z_GROUND);
     std::vector<GameObject*> made;
     forEachCell(blocks, [&](int column, int row) {
-        const Vec2 offset = Vec2{static_cast<float>(column), static_cast<float>(row)} * GROUND_BLOCK;
+        const Vec2 offset = Vec2{static_cast<float>(column), static_cast<float>(row)} * BRICK;
         auto* block =
             addTo(batch, GameObject::create(picture), leftBottom(tile(blocks.x, blocks.y) + offset));
         block->setType(TYPE_MAP_BRICK);

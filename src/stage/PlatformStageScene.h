@@ -17,8 +17,6 @@ public:
         return static_cast<PlatformStageLayer*>(BaseStageScene::getStageLayer());
     }
     DPadLayer* getDPadLayer() const { return dPadLayer_; }
-    /// Null outside a replay.
-    PlatformStageLayer* getReplayLayer() const { return replayLayer_; }
     Ghosts& getGhosts() { return ghostPlayers_; }
 
     void gotoWin() override;

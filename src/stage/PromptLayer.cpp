@@ -1,5 +1,6 @@
 #include "stage/PromptLayer.h"
 
+#include "app/Animation.h"
 #include "app/CooUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/MiscUtil.h"
@@ -197,9 +198,8 @@ void PromptLayer::showPromptContent() {
     }
     titleBook_->stopAllActions();
     titleBook_->setScale(0.8f);
-    titleBook_->runAction(sequence(
-        animate({"Stage4_screen_lock_1.png", "Stage4_screen_lock_2.png", "Stage4_screen_lock_3.png"}, 0.4f),
-        showPicture("Thumb_book.png"), scaleTo(0, 1)));
+    titleBook_->runAction(sequence(animate(numberedFrames("Stage4_screen_lock_%d.png", 1, 3), 0.4f),
+                                   showPicture("Thumb_book.png"), scaleTo(0, 1)));
 }
 
 }  // namespace game

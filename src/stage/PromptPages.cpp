@@ -1,5 +1,6 @@
 #include "stage/PromptPages.h"
 
+#include "app/Animation.h"
 #include "app/MiscUtil.h"
 #include "app/Placement.h"
 
@@ -12,8 +13,7 @@ constexpr int CONTROLS_Z = 11;
 
 Sprite* fadingIn(const std::string& picture) {
     auto* sprite = create<Sprite>(picture);
-    sprite->setOpacity(0);
-    sprite->runAction(fadeIn(0.8f));
+    fadeInFromNothing(sprite, 0.8f);
     return sprite;
 }
 

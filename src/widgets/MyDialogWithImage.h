@@ -11,7 +11,6 @@ public:
 
     static MyDialogWithImage* create(float width, const std::string& text, const std::string& picture);
 
-    Sprite* getCenterImage() const { return centerImage_; }
     float getCalcHeight() const override;
 
 protected:

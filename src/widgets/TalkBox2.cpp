@@ -22,6 +22,16 @@ TalkBox2* TalkBox2::create(const std::string& picture, Rect capInsets, PaddingIn
     return box;
 }
 
+TalkBox2* TalkBox2::createBeside(const std::string& text, float width, float fontSize) {
+    return create("TalkBox_no_emoji_left.png", {25, 38, 95, 17},
+                  {.left = 25, .right = 16, .top = 16, .bottom = 16}, text, width, fontSize);
+}
+
+TalkBox2* TalkBox2::createBelow(const std::string& text, float width) {
+    return create("TalkBox_no_emoji_up.png", {46, 32, 62, 26},
+                  {.left = 20, .right = 20, .top = 25, .bottom = 18}, text, width, 14);
+}
+
 void TalkBox2::setContent(const std::string& text) {
     const float width = contentLabel_->myGetWidth();
     contentLabel_->setContent(text);

@@ -20,6 +20,10 @@ public:
 
     static TalkBox2* create(const std::string& picture, Rect capInsets, PaddingInfo padding,
                             const std::string& text, float width, float fontSize = 18);
+    /// For a speaker to its left.
+    static TalkBox2* createBeside(const std::string& text, float width, float fontSize = 18);
+    /// In small print, for a speaker above it.
+    static TalkBox2* createBelow(const std::string& text, float width);
 
     void setContent(const std::string& text);
     TypeWriterTTF* getContentLabel() const { return contentLabel_; }

@@ -1,8 +1,8 @@
 #include "app/AchievementManager.h"
 #include "app/BridgeManager.h"
 #include "app/ShareManager.h"
-#include "app/SplashScene.h"
 #include "app/StringUtil.h"
+#include "frontend/SplashScene.h"
 #include "support/GameTest.h"
 #include "widgets/AchieveBanner.h"
 

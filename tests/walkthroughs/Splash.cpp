@@ -1,6 +1,6 @@
 #include "walkthroughs/Splash.h"
 
-#include "app/SplashScene.h"
+#include "frontend/SplashScene.h"
 
 namespace support {
 

@@ -1,5 +1,6 @@
 #include "stages/chapter1/DuelLayer.h"
 
+#include "app/Animation.h"
 #include "objects/SpriteUtil.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/Combat.h"
@@ -20,7 +21,7 @@ constexpr int Z_SKIP_DIALOG = 300;
 /// A picture that goes round its three frames, NAME_1.png to NAME_3.png.
 GameObject* createFluttering(const std::string& name) {
     GameObject* object = GameObject::create(name + "_1.png");
-    object->runAction(repeatForever(animate({name + "_1.png", name + "_2.png", name + "_3.png"}, 0.2f)));
+    object->runAction(repeatForever(animate(numberedFrames(name + "_%d.png", 1, 3), 0.2f)));
     return object;
 }
 
@@ -100,8 +101,7 @@ void DuelLayer::runLeftAndRightHill() {
     place(hillLeft_, rightBottom(HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
     place(hillRight_, leftBottom(visibleSize().width - HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
     GameObject* valley = addScenery("Stage1_valley.png", middleBottom(screenCenter().x, 0));
-    valley->setOpacity(0);
-    valley->runAction(fadeIn(1.5f));
+    fadeInFromNothing(valley, 1.5f);
     createTalkBoxes();
     beginTalk();
 }

@@ -1,5 +1,6 @@
 #include "stages/chapter1/Stage1_3Layer.h"
 
+#include "app/Animation.h"
 #include "app/Saved.h"
 #include "stages/patterns/EndScreen.h"
 #include "stages/patterns/GoodEnding.h"
@@ -217,8 +218,7 @@ void Stage1_3Layer::addLaser(const Placement& start, float direction) {
 
 void Stage1_3Layer::showSentence2() {
     whiteLayer_ = addChild(create<StoryPage>(WHITE), Z_PAGE + 1);
-    whiteLayer_->setOpacity(0);
-    whiteLayer_->runAction(fadeIn(1));
+    fadeInFromNothing(whiteLayer_, 1);
     whiteLayer_->type({.key = "STAGE1_3_SENTENCE_2"},
                       [this] { whiteLayer_->waitForTap([this] { leave(); }); });
 }

@@ -1,5 +1,6 @@
 #include "stages/chapter2/Stage2_1Layer.h"
 
+#include "app/Animation.h"
 #include "stage/WinLayer.h"
 #include "stages/patterns/PointingFinger.h"
 #include "widgets/HangingButton.h"
@@ -104,7 +105,7 @@ void Stage2_1Layer::showMessage(const std::string& text, Side side) {
     if (message->getMaxX() > getParentScene()->getOptionLayer()->getPromptBtn()->getWorldBoundingBox().x) {
         place(message, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
     }
-    message->runAction(spawn(fadeOut(1.5f), moveBy(1.5f, {0, 10})));
+    driftAway(message, 1.5f);
 }
 
 Placement Stage2_1Layer::besideMoney(Side side, float gap) const {

@@ -4,6 +4,7 @@
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/Crumbling.h"
 #include "stages/patterns/Cutscene.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -96,8 +97,7 @@ void Stage2_2Layer::addBar() {
         if (normal.y == 0) {
             return;
         }
-        playSound("Audio_sting.mp3");
-        gotoFail(false, 1);
+        stingHero(*this);
         if (normal.y > 0) {
             reportAchievement("NoHead");
         } else {

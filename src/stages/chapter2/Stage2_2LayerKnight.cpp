@@ -1,3 +1,4 @@
+#include "app/Animation.h"
 #include "stages/chapter2/Stage2_2Layer.h"
 #include "stages/patterns/Combat.h"
 #include "stages/patterns/Cutscene.h"
@@ -38,8 +39,7 @@ void Stage2_2Layer::setUpDuelSensor() {
 
 void Stage2_2Layer::setupRestartInfo(Vec2 heroPosition) {
     offerPad(*this, false);
-    getPlayer()->setPosition(heroPosition);
-    getPlayer()->forceUpdateBox2dTransformByNode();
+    getPlayer()->teleport(heroPosition);
     cameraLocked = true;
     setPosition(getDuelViewPoint());
     delayRun(0.2f, [this] { beginDuel(); });
@@ -78,16 +78,19 @@ void Stage2_2Layer::strikeKnight(Vec2 heroHome) {
     const auto pose = [hero](const char* picture) { return call([=] { hero->mySetSpriteFrame(picture); }); };
     const auto goHome = [hero, heroHome] {
         hero->idle(true);
-        hero->setPosition(heroHome);
-        hero->forceUpdateBox2dTransformByNode();
+        hero->teleport(heroHome);
     };
-    // clang-format off
-    runAction(sequence(
-        delay(0.3f), pose("Player_attack_1.png"), sound("Audio_yell.mp3"),
-        delay(0.7f), pose("Player_attack_2.png"), sound("Audio_sting.mp3"), call([this] { dcHurt(); }),
-        delay(2), call(goHome),
-        delay(0.8f), call([this] { dcAttack(); })));
-    // clang-format on
+    runAction(sequence(delay(0.3f),                  //
+                       pose("Player_attack_1.png"),  //
+                       sound("Audio_yell.mp3"),      //
+                       delay(0.7f),                  //
+                       pose("Player_attack_2.png"),  //
+                       sound("Audio_sting.mp3"),     //
+                       call([this] { dcHurt(); }),   //
+                       delay(2),                     //
+                       call(goHome),                 //
+                       delay(0.8f),                  //
+                       call([this] { dcAttack(); })));
 }
 
 void Stage2_2Layer::dcHurt() {
@@ -151,7 +154,7 @@ void Stage2_2Layer::dcBeginRunAfter() {
 void Stage2_2Layer::gallop(b2Vec2 speed) {
     playSound("Audio_horse_pace.mp3");
     knight_->stopAllActions();
-    knight_->runAction(repeatForever(animate({"DC_1.png", "DC_2.png", "DC_3.png", "DC_4.png"}, 0.12f)));
+    knight_->runAction(repeatForever(animate(numberedFrames("DC_%d.png", 1, 4), 0.12f)));
     knight_->setSpeed(speed.x, speed.y);
 }
 

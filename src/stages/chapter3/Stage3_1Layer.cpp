@@ -1,9 +1,11 @@
 #include "stages/chapter3/Stage3_1Layer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/Cutscene.h"
 #include "stages/patterns/JumpingFish.h"
 #include "stages/patterns/KillerCloud.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -24,12 +26,6 @@ const std::array<Talker::Line, 6> TALK{{
     {"STAGE3_1_NPC_3"},
     {"STAGE3_1_PLAYER_3", "Emoji_hero_3.png"},
 }};
-
-void letFall(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        object->setBodyType(b2_dynamicBody);
-    }
-}
 
 }  // namespace
 
@@ -119,7 +115,7 @@ void Stage3_1Layer::addCheeringCivilians() {
 }
 
 void Stage3_1Layer::kneel(GameObject* civilian) {
-    civilian->runAction(animate({"Civilian_knee_1.png", "Civilian_knee_2.png", "Civilian_knee_3.png"}, 0.2f));
+    civilian->runAction(animate(numberedFrames("Civilian_knee_%d.png", 1, 3), 0.2f));
     playSound("Audio_congratulations.mp3");
     // One who has gone down with the loose ground is only heard.
     if (civilian->isVisible()) {
@@ -138,7 +134,7 @@ void Stage3_1Layer::addTenthCivilian() {
     tenthCivilian_ = addProp("Civilian_idle.png", leftBottom(1314.2f, GROUND_Y), staticSensor, Z_GROUND);
     notice_ = addScenery("Notice_1.png",
                          centered(tenthCivilian_->getPositionX(), tenthCivilian_->getMaxY() + 40), Z_GROUND);
-    notice_->runAction(repeatForever(animate({"Notice_1.png", "Notice_2.png", "Notice_3.png"}, 0.3f)));
+    notice_->runAction(repeatForever(animate(numberedFrames("Notice_%d.png", 1, 3), 0.3f)));
 
     tenthCivilian_->setUpdateFunc([this] {
         if (isHeroInReach(Side::Left) && !std::exchange(tenthCivilian_->triggered, true)) {

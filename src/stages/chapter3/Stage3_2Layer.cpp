@@ -1,11 +1,12 @@
 #include "stages/chapter3/Stage3_2Layer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/BitingFlower.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/Crumbling.h"
 #include "stages/patterns/Cutscene.h"
+#include "stages/patterns/Gifts.h"
 #include "stages/patterns/KillerCloud.h"
-#include "widgets/MyDialogWithImage.h"
 
 namespace game {
 
@@ -106,8 +107,7 @@ void Stage3_2Layer::addPipes() {
     addPipe({528, GROUND_Y});
     addPipe({96, 408})->setScaleY(-1);
     onEnter(tiles(23, 5, 2, 2), [this] {
-        getPlayer()->setPosition({144, 432});
-        getPlayer()->forceUpdateBox2dTransformByNode();
+        getPlayer()->teleport({144, 432});
         playSound("Audio_laugh.mp3");
         makeLeftUnknowns(false);
     });
@@ -212,20 +212,14 @@ void Stage3_2Layer::knockAtDoor() {
 void Stage3_2Layer::bringHeroToDoor() {
     Player* hero = getPlayer();
     const Vec2 spot{1872, GROUND_Y + hero->myGetHeight() / 2};
-    hero->nodeFollowsBody = false;
-    // Caught in a jump, he would otherwise land on the way, which ends all his actions.
-    hero->jumpState = Player::JumpState::OnGround;
-    hero->stopAllActions();
-    hero->setScaleX(hero->getPositionX() < spot.x ? 1 : -1);
-    hero->runAction(hero->getWalkAction());
+    beginScriptedWalk(hero, spot.x);
     hero->facingRight = true;
     hero->runAction(sequence(moveTo(0.3f, spot), call([hero] { hero->idle(true); })));
 }
 
 void Stage3_2Layer::makeKingOut(const ActionPtr& next) {
     king_ = addScenery("King_front_1.png", middleBottom(castle_->getPositionX() + 3, GROUND_Y), 11);
-    king_->setOpacity(0);
-    king_->runAction(fadeIn(0.5f));
+    fadeInFromNothing(king_, 0.5f);
     king_->runAction(sequence(animate({"King_front_1.png", "King_front_2.png"}, 0.3f), next));
 }
 
@@ -255,10 +249,7 @@ void Stage3_2Layer::talkBoxSaidGoOn(TalkBox* box) {
 }
 
 void Stage3_2Layer::showGetBookMessageBox() {
-    playSound("Audio_misc_1.mp3");
-    auto* dialog = MyDialogWithImage::create(280, localized("STAGE3_2_BOOK_GET"), "Stage3_get_book.png");
-    dialog->setPosition(screenCenter());
-    getParentScene()->addChild(dialog, BaseStageScene::Z_BANNER)->show();
+    Node* dialog = showGift(*this, "STAGE3_2_BOOK_GET", "Stage3_get_book.png");
     delayRun(3, [this, dialog] {
         dialog->removeFromParent();
         gotoWin(0);

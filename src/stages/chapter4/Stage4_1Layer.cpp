@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/Animation.h"
+
 namespace game {
 
 REGISTER_SCENE(Stage4_1Scene);
@@ -18,7 +20,7 @@ constexpr std::array CODE{SQUARE_NUMBER, CREVICE_NUMBER, TRIANGLE_NUMBER, MIDDLE
 
 /// The middle of the cover, which lies right of the spine.
 constexpr float COVER_X = 206;
-constexpr int SCREEN_Z = 11;
+constexpr int Z_SCREEN = 11;
 constexpr int STICKER_TAG = 1;
 
 GameObject* addSticker(GameObject* scrip, Vec2 position) {
@@ -32,8 +34,7 @@ void reveal(GameObject* scrip, int digit) {
     Node* sticker = scrip->getChildByTag(STICKER_TAG);
     sticker->runAction(fadeOut(1));
     auto* label = MyLabelTTF::create(std::to_string(digit), {.size = 16});
-    label->setOpacity(0);
-    addTo(scrip, label, centered(sticker->getPosition()), 1)->runAction(fadeIn(1));
+    fadeInFromNothing(addTo(scrip, label, centered(sticker->getPosition()), 1), 1);
     playSound("Audio_unlock.mp3");
 }
 
@@ -112,7 +113,7 @@ void Stage4_1Layer::showOrder() {
 }
 
 void Stage4_1Layer::addScreen() {
-    screen_ = addTo(book_, GameObject::create("Stage4_screen.png"), centered(COVER_X, 306), SCREEN_Z);
+    screen_ = addTo(book_, GameObject::create("Stage4_screen.png"), centered(COVER_X, 306), Z_SCREEN);
     screen_->setNeedSyncChildOpacity(false);
     const LabelStyle digitStyle{.size = 35, .font = FIGURE_FONT, .dimensions = {35, 45}};
     for (const float x : {29.0f, 67.0f, 105.0f, 143.0f}) {
@@ -166,9 +167,8 @@ void Stage4_1Layer::inputRight() {
     refreshScreen();
     auto* lock =
         addTo(screen_, GameObject::create("Stage4_screen_lock_1.png"), centered(screen_->getCenter()), 2);
-    lock->runAction(sequence(
-        animate({"Stage4_screen_lock_1.png", "Stage4_screen_lock_2.png", "Stage4_screen_lock_3.png"}, 0.3f),
-        fadeOut(0.5f), call([this] { showBomb(); })));
+    lock->runAction(sequence(animate(numberedFrames("Stage4_screen_lock_%d.png", 1, 3), 0.3f), fadeOut(0.5f),
+                             call([this] { showBomb(); })));
     playSound("Audio_unlock.mp3");
     reportAchievement("MathMaster");
 }
@@ -176,7 +176,7 @@ void Stage4_1Layer::inputRight() {
 void Stage4_1Layer::inputWrong() {
     playSound("Audio_error.mp3");
     GameObject* error = GameObject::create("Stage4_screen_error.png");
-    addTo(book_, error, centered(screen_->getPosition()), SCREEN_Z + 1)->setScale(0.8f);
+    addTo(book_, error, centered(screen_->getPosition()), Z_SCREEN + 1)->setScale(0.8f);
     const auto fail = [this] {
         inputDigits_.clear();
         refreshScreen();

@@ -1,5 +1,6 @@
 // What the right code earns: a bomb, and for whoever gets rid of it, the open book.
 
+#include "app/Animation.h"
 #include "stages/chapter4/Stage4_1Layer.h"
 #include "stages/patterns/PointingFinger.h"
 
@@ -108,9 +109,8 @@ void Stage4_1Layer::showPageTurning() {
     GameObject* opening =
         addScenery("Stage4_book_anim_1.png", rightTop(book_->getMaxX(), visibleSize().height), 1);
     opening->runAction(sequence(
-        animate({"Stage4_book_anim_1.png", "Stage4_book_anim_2.png", "Stage4_book_anim_3.png"}, 0.3f),
-        showPicture("Stage4_book_anim_4.png"), delay(0.2f),
-        moveTo(0.5f, {screenCenter().x, opening->getPositionY()}), call([this] { gotoWin(); })));
+        animate(numberedFrames("Stage4_book_anim_%d.png", 1, 3), 0.3f), showPicture("Stage4_book_anim_4.png"),
+        delay(0.2f), moveTo(0.5f, {screenCenter().x, opening->getPositionY()}), call([this] { gotoWin(); })));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "stages/chapter4/Stage4_2Layer.h"
 
 #include "stage/PromptLayer.h"
+#include "stages/patterns/WrongAnswer.h"
 
 namespace game {
 
@@ -80,11 +81,7 @@ void Stage4_2Layer::checkBoxTouched(int index) {
 
 void Stage4_2Layer::nameChossed() {
     const MyCheckBox* box = *std::ranges::find_if(checkBoxes_, &MyCheckBox::isSelected);
-    GameObject* cross = GameObject::create("RedCross.png");
-    addTo(rightPage(SUSPECTS_PAGE), cross, centered(box->getPosition() + Vec2{60, 0}), 2)->setScale(0.8f);
-    playSound("Audio_error.mp3");
-    cross->runAction(
-        sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1), delay(0.7f), call([this] { gotoFail(); })));
+    crossOutAnswer(*this, *box);
 }
 
 void Stage4_2Scene::showPromptLayer() {

@@ -1,8 +1,9 @@
 #include "stages/chapter4/Stage4_3Layer.h"
 
+#include "app/Animation.h"
+#include "stages/patterns/Gifts.h"
 #include "stages/patterns/GoOnMarker.h"
 #include "widgets/HangingButton.h"
-#include "widgets/MyDialogWithImage.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void Stage4_3Layer::initDay(int day) {
         initMoneyBtn();
     }
     addTo(leftPage(day), MyLabelTTF::create(localized("STAGE4_3_PAGE_R_LEFT", day), {.size = 30}),
-          centered(LEFT_TEXT_CENTER), TEXT_Z);
+          centered(LEFT_TEXT_CENTER), Z_TEXT);
     const int event = rollEvent(money_);
     addMoney(incomeOf(event));
     addDayEntry(day, event, *addDayHeading(day, event));
@@ -98,9 +99,7 @@ GameObject* Stage4_3Layer::addDayHeading(int day, int event) {
 }
 
 void Stage4_3Layer::addDayEntry(int day, int event, const GameObject& face) {
-    TalkBox2* entry = TalkBox2::create("TalkBox_no_emoji_up.png", {46, 32, 62, 26},
-                                       {.left = 20, .right = 20, .top = 25, .bottom = 18},
-                                       localized(formatText("STAGE4_3_PAGE_R_LABEL_%d", event)), 200, 14);
+    TalkBox2* entry = TalkBox2::createBelow(localized(formatText("STAGE4_3_PAGE_R_LABEL_%d", event)), 200);
     addTo(rightPage(day), entry, leftTop(face.getMinX(), face.getMinY() - 5), 1);
     if (day < FIRST_DAY_TO_TURN_BACK) {
         unansweredEntries_[day] = entry;
@@ -122,9 +121,7 @@ void Stage4_3Layer::addMoney(int amount) {
     const float y = visibleSize().height + 1 - moneyBtn_->myGetHeight() / 2 - 6;
     moneyCostLbl_->setString(formatText("%+d", amount));
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, y));
-    moneyCostLbl_->stopAllActions();
-    moneyCostLbl_->setOpacity(255);
-    moneyCostLbl_->runAction(spawn(fadeOut(1), moveBy(1, {0, 10})));
+    driftAway(moneyCostLbl_, 1);
     playSound("Audio_money_paid.mp3");
     money_ += amount;
     moneyBtn_->setTitleText(formatText("$ %d", money_));
@@ -187,10 +184,7 @@ void Stage4_3Layer::confessionTapped(TypeWriterTTF& confession) {
 }
 
 void Stage4_3Layer::showGetMapMessageBox() {
-    playSound("Audio_misc_1.mp3");
-    auto* dialog = MyDialogWithImage::create(280, localized("STAGE4_3_MAP_GET"), "Stage4_get_map.png");
-    dialog->setPosition(screenCenter());
-    getParentScene()->addChild(dialog, BaseStageScene::Z_BANNER)->show();
+    Node* dialog = showGift(*this, "STAGE4_3_MAP_GET", "Stage4_get_map.png");
     delayRun(2.5f, [this, dialog] {
         dialog->removeFromParent();
         gotoWin();

@@ -1,6 +1,6 @@
 #include "stages/chapter5/SlimeRain.h"
 
-#include "stages/patterns/DeadlySlime.h"
+#include "stages/patterns/Slimes.h"
 
 namespace game {
 
@@ -40,8 +40,7 @@ GameObject* SlimeRain::addSlime(float x) {
     GameObject* slime = GameObject::create("Slime_2.png");
     slime->setScale(SLIME_SCALE);
     layer_.addProp(slime, leftBottom(x, 456), dynamicSolid.frictionless(), 11);
-    slime->setType(TYPE_SLIME);
-    slime->notGround = true;
+    markAsSlime(slime);
     slime->preSolveFunc = passHiddenBricks;
     makeDeadlySlime(layer_, slime);
     return slime;

@@ -1,8 +1,9 @@
 #include "stages/chapter5/Stage5_1Layer.h"
 
 #include "stages/patterns/Boards.h"
-#include "stages/patterns/DeadlySlime.h"
 #include "stages/patterns/ExitSpark.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -113,14 +114,8 @@ void Stage5_1Layer::dropDung() {
     playSound("Audio_missile.mp3");
 }
 
-// It carries the hero who lands on it, and is thin air to everything else.
 void Stage5_1Layer::addTree() {
-    GameObject* tree = addObject("TreeTiny_1.png", leftBottom(1680, 120), staticSolid, 10);
-    tree->preSolveFunc = [](Sprite* other, b2Contact* contact, b2Vec2 normal) {
-        if (typeOf(other) != TYPE_PLAYER || normal.y <= 0) {
-            contact->SetEnabled(false);
-        }
-    };
+    makePerch(addObject("TreeTiny_1.png", leftBottom(1680, 120), staticSolid, 10));
 }
 
 void Stage5_1Layer::addLastSlime() {
@@ -130,7 +125,7 @@ void Stage5_1Layer::addLastSlime() {
 
 void Stage5_1Layer::releaseLastSlime() {
     lastSlime_->setSpeed(-3, 0);
-    getPlayer()->jumpFunc = [this] { lastSlime_->setSpeedY(26); };
+    getPlayer()->jumpFunc = [this] { lastSlime_->setSpeedY(Player::JUMP_SPEED); };
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Stage 5-1: a rain of slimes, a pit with a platform that only a finger can move, and a slime that jumps
+/// A rain of slimes, a pit with a platform that only a finger can move, and a slime that jumps
 /// whenever the hero does.
 class Stage5_1Layer : public PlatformStageLayer {
 public:

@@ -1,6 +1,9 @@
 #include "stages/chapter5/Stage5_2Layer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/Crumbling.h"
+#include "stages/patterns/Cutscene.h"
 #include "stages/patterns/ExitSpark.h"
 #include "stages/patterns/JumpingFish.h"
 #include "stages/patterns/KillerCloud.h"
@@ -22,10 +25,6 @@ constexpr std::array MILESTONES{Milestone{100, "FlappyLover"}, Milestone{200, "F
 /// Eight for each pair of pipes, from the middle of the first.
 int pointsAt(float x) {
     return std::max(0, static_cast<int>((x - 360) / 240 * 8));
-}
-
-void takeAway(MyButton* button) {
-    button->setPositionX(-1000);
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void Stage5_2Layer::addBoards() {
 
 void Stage5_2Layer::addWing() {
     GameObject* wing = addProp("Wing.png", leftBottom(192, 120), kinematicSensor.ledByNode(), 10);
-    wing->runAction(repeatForever(sequence(moveBy(1.2f, {0, 10}), moveBy(1.2f, {0, -10}))));
+    wing->runAction(bob(1.2f, {0, 10}));
     onFirstTouch(wing, [this, wing] {
         // Body and all, or the hero could crash into it after his first flap.
         remove(wing);
@@ -116,7 +115,8 @@ void Stage5_2Layer::initProgessBtn() {
 }
 
 void Stage5_2Layer::addNewWorld() {
-    addCrumblingBrick();
+    // It stops a jump across the pit, and is no stepping stone afterwards.
+    addCrumblingHiddenBrick(*this, leftBottom(-240, 216), 30);
     for (const float x : {-360.0f, -600.0f}) {
         addKillerCloud(*this, {.corner = {x, 264},
                                .body = staticSensor.less(20, 25),
@@ -126,22 +126,6 @@ void Stage5_2Layer::addNewWorld() {
     onEnter(tiles(-11, 0, 1, 20), [this] { beginFish(*this, centered(-336, 24), 7); });
     makeStoppingStageSpark(*this, leftBottom(-600, 120));
     onEnter(tiles(-29.2f, 0, 0.3f, 20), [this] { gotoFail(false, 1); });
-}
-
-// It stops a jump across the pit, and is no stepping stone afterwards.
-void Stage5_2Layer::addCrumblingBrick() {
-    UnknownBrick* brick = addHiddenBrick(leftBottom(-240, 216), 30);
-    brick->notGround = true;
-    brick->playerBeginContactFunc = [this, brick](b2Vec2 normal) {
-        if (normal.y < 0 && brick->isVisible()) {
-            broken(brick);
-        }
-    };
-    brick->playerPreSolveFunc = [](b2Contact* contact, b2Vec2 normal) {
-        if (normal.y < 0) {
-            contact->SetEnabled(false);
-        }
-    };
 }
 
 void Stage5_2Layer::update(float dt) {

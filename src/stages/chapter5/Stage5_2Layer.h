@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Stage 5-2: a pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the
+/// A pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the
 /// left.
 class Stage5_2Layer : public PlatformStageLayer {
 public:
@@ -34,7 +34,6 @@ private:
     void refreshProgressLabel(int points);
     void keepHeroOnScreen();
     void addNewWorld();
-    void addCrumblingBrick();
     void reportOnce(const std::string& achievement);
 
     PipeCourse course_;

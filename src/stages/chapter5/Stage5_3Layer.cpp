@@ -1,7 +1,7 @@
 #include "stages/chapter5/Stage5_3Layer.h"
 
-#include "stages/patterns/DeadlySlime.h"
 #include "stages/patterns/JumpingFish.h"
+#include "stages/patterns/Slimes.h"
 
 namespace game {
 
@@ -70,8 +70,7 @@ void Stage5_3Layer::addShaft() {
 
 void Stage5_3Layer::addWalkingSlime() {
     GameObject* slime = addProp("Slime_2.png", leftBottom(528, 144), dynamicSolid.frictionless(), 10);
-    slime->setType(TYPE_SLIME);
-    slime->notGround = true;
+    markAsSlime(slime);
     makeDeadlySlime(*this, slime);
     slime->playerBeginContactFunc = [slime, bite = slime->playerBeginContactFunc](b2Vec2 normal) {
         bite(normal);
@@ -92,9 +91,7 @@ void Stage5_3Layer::addSlimePipe() {
     addWall(tiles(33, 8, 1, 7));
     throwSlimesEvery(1);
 
-    box_ = TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17},
-                            {.left = 25, .right = 16, .top = 16, .bottom = 16}, localized("STAGE5_3_SLIME_1"),
-                            200);
+    box_ = TalkBox2::createBeside(localized("STAGE5_3_SLIME_1"), 200);
     box_->setAnchorPoint({0, 0});
     addTo(this, box_, leftBottom(840, 360), 10)->show(0.1f);
 }

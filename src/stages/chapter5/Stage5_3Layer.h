@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Stage 5-3, the dungeon of the first artifact: gears that open and shut a door, a pipe full of slimes, and
+/// The dungeon of the first artifact: gears that open and shut a door, a pipe full of slimes, and
 /// a tank behind the shrine.
 class Stage5_3Layer : public PlatformStageLayer {
 public:

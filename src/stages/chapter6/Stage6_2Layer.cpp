@@ -1,10 +1,14 @@
 #include "stages/chapter6/Stage6_2Layer.h"
 
+#include "app/Animation.h"
 #include "objects/SpriteUtil.h"
 #include "stages/patterns/Boards.h"
-#include "stages/patterns/DeadlySlime.h"
+#include "stages/patterns/Crumbling.h"
 #include "stages/patterns/ExitSpark.h"
 #include "stages/patterns/JumpingFish.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Talker.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -181,16 +185,15 @@ void Stage6_2Layer::moveSlimes() {
 
 void Stage6_2Layer::makeSlimesJump() {
     if (!std::exchange(slimesHaveJumped_, true)) {
-        std::ranges::for_each(slimeRow_, [](GameObject* slime) { slime->setSpeedY(26); });
+        std::ranges::for_each(slimeRow_, [](GameObject* slime) { slime->setSpeedY(Player::JUMP_SPEED); });
     }
 }
 
 void Stage6_2Layer::addPadSwitch() {
-    GameObject* machine = addObject("Switch_machine_off.png", leftBottom(1368, 312), staticSensor, 10);
+    GameObject* machine = addObject(switchPicture(false), leftBottom(1368, 312), staticSensor, 10);
     onEnter(tiles(57.1f, 13, 1.8f, 0.5f), {})->playerBeginContactFunc = [this, machine] {
         switchIsOn_ = !switchIsOn_;
-        playSound("Audio_gear.mp3");
-        machine->mySetSpriteFrame(switchIsOn_ ? "Switch_machine_on.png" : "Switch_machine_off.png");
+        throwSwitch(machine, switchIsOn_);
         getDPadLayer()->exchangeDir();
     };
 }
@@ -213,8 +216,7 @@ void Stage6_2Layer::addHill() {
     });
     hillFace_ = SpriteUtil::makePartOfSprite("HillMonster_idle.png", hill_, HillPart::Face);
     snore_ = addScenery("ZZZ_0.png", leftBottom(1872, 180), 1);
-    snore_->runAction(
-        repeatForever(animate({"ZZZ_0.png", "ZZZ_1.png", "ZZZ_2.png", "ZZZ_3.png", "ZZZ_4.png"}, 0.3f)));
+    snore_->runAction(repeatForever(animate(numberedFrames("ZZZ_%d.png", 0, 4), 0.3f)));
     onEnter(tiles(72, 0, 1, 20), [this] { wakeHill(); });
 }
 
@@ -237,28 +239,12 @@ void Stage6_2Layer::wakeHill() {
 // They stop a jump over the hill, and bear nobody.
 void Stage6_2Layer::addBricksOverHill() {
     for (const float x : {1704.0f, 1752.0f, 1800.0f}) {
-        UnknownBrick* brick = addHiddenBrick(leftBottom(x, 216), 10);
-        brick->notGround = true;
-        brick->playerBeginContactFunc = [this, brick](b2Vec2 normal) {
-            if (normal.y < 0 && brick->isVisible()) {
-                broken(brick);
-            }
-        };
-        brick->playerPreSolveFunc = [brick](b2Contact* contact, b2Vec2 normal) {
-            if (normal.y < 0 && brick->isVisible()) {
-                contact->SetEnabled(false);
-            }
-        };
+        addCrumblingHiddenBrick(*this, leftBottom(x, 216), 10);
     }
 }
 
 void Stage6_2Layer::makeHillDialog() {
-    talkBox_ = addChild(TalkBox::create(200, Side::Left, true), 10);
-    talkBox_->fontSize = 16;
-    talkBox_->goOnEnabled = false;
-    talkBox_->setContent(localized("STAGE6_2_HILL_1"), -1, HAlign::Left, VAlign::Top);
-    talkBox_->setEmojiFile("Emoji_cute.png");
-    talkBox_->setAnchorType(TalkBox::AnchorType::LeftBottom);
+    talkBox_ = addCuteRemark(*this, "STAGE6_2_HILL_1", Side::Left);
     updateTalkBoxPosition();
     talkBox_->show(0.4f, false);
 }

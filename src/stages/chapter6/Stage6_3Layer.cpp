@@ -1,6 +1,8 @@
 #include "stages/chapter6/Stage6_3Layer.h"
 
-#include "stages/patterns/DeadlySlime.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Talker.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -14,12 +16,6 @@ constexpr int BRIDGE_PIECES = 16;
 constexpr float BRIDGE_END_X = BRIDGE_START_X + BRIDGE_PIECES * TILE;
 /// In metres a second: little more than half the hero's pace.
 constexpr float MISSILE_SPEED = 3.8f;
-
-void drop(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        object->setBodyType(b2_dynamicBody);
-    }
-}
 
 const char* bridgePicture(int piece) {
     if (piece == 0) {
@@ -51,17 +47,17 @@ void Stage6_3Layer::initAfterTransition() {
 void Stage6_3Layer::addDoorWithFalseFloor() {
     const Bricks floor = addBrickStack(18, 0);
     GameObject* door = addObject("Door.png", leftBottom(528, FLOOR_Y), staticSolid, 10);
-    addSwitch(480, [this, floor, door](GameObject* machine) {
+    addSwitch(*this, leftBottom(480, 144), [this, floor, door](GameObject* machine) {
         breakDoor(door);
-        drop(floor);
-        drop({machine});
+        letFall(floor);
+        letFall({machine});
     });
 }
 
 void Stage6_3Layer::addDoorWithFalseCeiling() {
     const Bricks ceiling = addBrickStack(30, 14);
     GameObject* door = addObject("Door.png", leftBottom(816, FLOOR_Y), staticSolid, 10);
-    addSwitch(768, [this, ceiling, door] {
+    addSwitch(*this, leftBottom(768, 144), [this, ceiling, door] {
         delayRun(1, [this, ceiling, door] {
             breakDoor(door);
             dropOnHero(ceiling);
@@ -75,9 +71,9 @@ void Stage6_3Layer::addUnlockedDoor() {
     const Bricks ceiling = addBrickStack(42, 14);
     GameObject* door = addObject("Door_broken.png", leftBottom(1104, FLOOR_Y), staticSensor, 10);
     door->playerBeginContactFunc = [this, door] { breakDoor(door); };
-    addSwitch(1056, [this, floor, ceiling, door](GameObject* machine) {
-        drop(floor);
-        drop({machine});
+    addSwitch(*this, leftBottom(1056, 144), [this, floor, ceiling, door](GameObject* machine) {
+        letFall(floor);
+        letFall({machine});
         dropOnHero(ceiling);
         breakDoor(door);
     });
@@ -87,20 +83,11 @@ Stage6_3Layer::Bricks Stage6_3Layer::addBrickStack(float column, float row) {
     return makeDynamicGroundT({column, row, 2, 3}, "BrickCon.png");
 }
 
-void Stage6_3Layer::addSwitch(float x, Callback<GameObject*> thrown) {
-    GameObject* machine = addProp("Switch_machine_off.png", leftBottom(x, 144), staticSensor, 10);
-    onFirstTouch(machine, [machine, thrown = std::move(thrown)] {
-        playSound("Audio_gear.mp3");
-        machine->mySetSpriteFrame("Switch_machine_on.png");
-        thrown(machine);
-    });
-}
-
 void Stage6_3Layer::dropOnHero(const Bricks& bricks) {
     for (GameObject* brick : bricks) {
         makeDeadly(brick);
     }
-    drop(bricks);
+    letFall(bricks);
 }
 
 void Stage6_3Layer::breakDoor(GameObject* door) {
@@ -138,18 +125,13 @@ void Stage6_3Layer::addBridgeKeeper() {
 
 void Stage6_3Layer::makeSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    TalkBox* box = addChild(TalkBox::create(200, Side::Right, false), 10);
-    box->fontSize = 16;
-    box->goOnEnabled = false;
-    box->setContent(localized("STAGE6_3_SLIME_1"), -1, HAlign::Left, VAlign::Top);
-    box->setEmojiFile("Emoji_cute.png");
-    box->setAnchorType(TalkBox::AnchorType::RightBottom);
+    TalkBox* box = addCuteRemark(*this, "STAGE6_3_SLIME_1", Side::Right);
     box->show(0.4f, false);
     box->setPosition({slime_->getMinX() - 20, slime_->getMaxY() + 10});
 }
 
 void Stage6_3Layer::bridgeFall() {
-    drop(bridgePieces_);
+    letFall(bridgePieces_);
     playBrokenEffect({BRIDGE_START_X, FLOOR_Y}, 11);
     playBrokenEffect({BRIDGE_END_X, FLOOR_Y}, 11);
 }
@@ -186,7 +168,7 @@ void Stage6_3Layer::missileReachedFarBank(GameObject& missile) {
     const Player* hero = getPlayer();
     const bool isAbreast =
         hero->getPositionX() >= missile.getMinX() && hero->getPositionX() <= missile.getMaxX();
-    if (isAbreast && !hero->getObjectOnFoot().empty()) {
+    if (isAbreast && hero->hasFooting()) {
         broken(&missile);
         return;
     }

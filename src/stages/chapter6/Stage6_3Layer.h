@@ -21,7 +21,6 @@ private:
     void addDoorWithFalseCeiling();
     void addUnlockedDoor();
     Bricks addBrickStack(float column, float row);
-    void addSwitch(float x, Callback<GameObject*> thrown);
     void dropOnHero(const Bricks& bricks);
     void breakDoor(GameObject* door);
 

@@ -1,5 +1,7 @@
 #include "stages/chapter7/Stage7_1Layer.h"
 
+#include "stages/patterns/JumpingFish.h"
+
 namespace game {
 
 REGISTER_SCENE(Stage7_1Scene);
@@ -47,7 +49,9 @@ void Stage7_1Layer::addFish(int lane) {
     fish->setRotation(90);
     fish->setScaleX(-1);
     addProp(fish, centered(fork->getMidX() - 3, fork->getMaxY() + 7), dynamicSensor, Z_OVER_SLIMES);
-    fish->beginContactFunc = [this, fish](Sprite* other, auto...) { fishMeets(fish, asGameObject(other)); };
+    fish->beginContactFunc = [this, fish](Sprite* other, b2Contact*, b2Vec2) {
+        fishMeets(fish, asGameObject(other));
+    };
 }
 
 // The first slime to reach a fish sends it through the whole lane, so each lane is swept only once.
@@ -56,7 +60,7 @@ void Stage7_1Layer::fishMeets(GameObject* fish, GameObject* other) {
         if (!std::exchange(fish->triggered, true)) {
             playSound("Audio_missile.mp3");
             fish->setSpeed(8, 0);
-            fish->runAction(repeatForever(animate({"Fish_1.png", "Fish_2.png"}, 0.3f)));
+            fish->runAction(fishWriggle());
         }
         killSlime(other);
     } else if (isBullet(other, BulletState::Reflected)) {
@@ -107,10 +111,7 @@ void Stage7_1Layer::makeSpinning(PlantSlime* slime, int lane) {
 }
 
 void Stage7_1Layer::makeSlimeDialog() {
-    const PaddingInfo padding{.left = 25, .right = 16, .top = 16, .bottom = 16};
-    slimeTalkBox_ = addChild(TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17}, padding,
-                                              localized("STAGE7_1_SLIME_1"), 200),
-                             Z_OVER_THICKET);
+    slimeTalkBox_ = addChild(TalkBox2::createBeside(localized("STAGE7_1_SLIME_1"), 200), Z_OVER_THICKET);
     slimeTalkBox_->show(0.1f);
 }
 

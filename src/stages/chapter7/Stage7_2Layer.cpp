@@ -3,6 +3,7 @@
 #include "stages/patterns/BitingFlower.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/ExitSpark.h"
+#include "stages/patterns/Slimes.h"
 
 namespace game {
 
@@ -68,12 +69,8 @@ void applyMicroAdjustUpdate(Creature* slime) {
 
 Stage7_2Layer::Stage7_2Layer() : PlatformStageLayer("TMX_7_2.tmx", {408, 480}) {}
 
-void Stage7_2Layer::initListener() {
-    PlatformStageLayer::initListener();
-    addContactListener(create<SlimeWithPlatformContactListener>());
-}
-
 void Stage7_2Layer::initStageWithPhysics() {
+    trackSlimesFooting();
     AudioManager::preloadEffect("Audio_lazer.mp3");
     makeClouds();
     addGroundFloor();
@@ -138,8 +135,8 @@ void Stage7_2Layer::addThirdFloor() {
     slimesFloor3_ = {addPatrollingSlime({288, 1056}, 3), addPatrollingSlime({576, 1056}, -3)};
     getPlayer()->jumpFunc = [this] {
         for (Creature* slime : slimesFloor3_) {
-            if (getPlayer()->getPositionY() > 888 && !slime->getObjectOnFoot().empty()) {
-                slime->setSpeedY(26);
+            if (getPlayer()->getPositionY() > 888) {
+                jumpLikeHero(slime);
             }
         }
     };
@@ -198,15 +195,10 @@ void Stage7_2Layer::bumpOff(Slimes& slimes, const GameObject& brick) {
 Creature* Stage7_2Layer::makeSlime(Vec2 center) {
     Creature* slime =
         addProp(Creature::create("Slime_2.png"), centered(center), dynamicSolid.frictionless(), Z_GROUND);
-    slime->setType(TYPE_SLIME);
-    slime->notGround = true;
+    markAsSlime(slime);
     makeDeadly(slime);
     letPlayerThrough(slime);
-    slime->preSolveFunc = [](Sprite* other, b2Contact* contact, b2Vec2) {
-        if (typeOf(other) == TYPE_SLIME) {
-            contact->SetEnabled(false);
-        }
-    };
+    letOtherSlimesThrough(slime);
     return slime;
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Stage 7-2: a tower of slimes with the exit out of reach above it. The way up is a spring, buried in a part
+/// A tower of slimes with the exit out of reach above it. The way up is a spring, buried in a part
 /// of the map that the camera keeps to itself. That part is built in Stage7_2LayerBottom.cpp.
 class Stage7_2Layer : public PlatformStageLayer {
 public:
@@ -15,7 +15,6 @@ public:
     Vec2 calculateViewPoint(Vec2 point) override;
 
 protected:
-    void initListener() override;
     float getLeftBoundX() const override { return -12; }
 
 private:

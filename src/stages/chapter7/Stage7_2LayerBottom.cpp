@@ -1,11 +1,12 @@
 #include "stages/chapter7/Stage7_2Layer.h"
 #include "stages/patterns/Spring.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
 namespace {
 
-constexpr float CEILING = 264;
+constexpr float CEILING_Y = 264;
 constexpr int SAWS_IN_A_ROW = 8;
 /// The lowest of the mine's middle column.
 constexpr std::size_t BRICK_WITH_THE_SPRING = 4;
@@ -46,14 +47,14 @@ void Stage7_2Layer::addMine() {
 }
 
 void Stage7_2Layer::makeSpring() {
-    addSpring(*this, middleBottom(432, CEILING));
+    addSpring(*this, middleBottom(432, CEILING_Y));
 }
 
 void Stage7_2Layer::addSawRow(float firstX, float step, const Rect& trigger, bool heard) {
     std::vector<ActionPtr> drops;
     for (int index = 0; index < SAWS_IN_A_ROW; ++index) {
         const float x = firstX + step * static_cast<float>(index);
-        GameObject* saw = addProp("Saw.png", middleTop(x, CEILING), staticSensor, 30);
+        GameObject* saw = addProp("Saw.png", middleTop(x, CEILING_Y), staticSensor, 30);
         makeDeadly(saw);
         const auto drop = [saw, heard] {
             saw->setBodyType(b2_dynamicBody);
@@ -67,11 +68,7 @@ void Stage7_2Layer::addSawRow(float firstX, float step, const Rect& trigger, boo
 }
 
 void Stage7_2Layer::addPit(const Rect& blocks, const Rect& trigger) {
-    onEnter(trigger, [floor = makeDynamicGroundT(blocks, "BrickGround.png")] {
-        for (GameObject* brick : floor) {
-            brick->setBodyType(b2_dynamicBody);
-        }
-    });
+    onEnter(trigger, [floor = makeDynamicGroundT(blocks, "BrickGround.png")] { letFall(floor); });
 }
 
 }  // namespace game

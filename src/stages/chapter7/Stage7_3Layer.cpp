@@ -1,9 +1,12 @@
 #include "stages/chapter7/Stage7_3Layer.h"
 
+#include "app/Animation.h"
 #include "objects/SpriteUtil.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/Crumbling.h"
-#include "stages/patterns/DeadlySlime.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Talker.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -33,12 +36,6 @@ void slam(GameObject* pipe) {
                              showFace(SMILING_FACE), moveBy(0.3f, {0, 120})));
 }
 
-void drop(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        object->setBodyType(b2_dynamicBody);
-    }
-}
-
 }  // namespace
 
 Stage7_3Layer::Stage7_3Layer() : PlatformStageLayer("TMX_7_3.tmx", {120, 144}) {}
@@ -54,7 +51,7 @@ void Stage7_3Layer::initStageWithPhysics() {
     addCeilingSaws();
     makeFloat();
     schedule("makeFloat", 4, [this] { makeFloat(); });
-    addSwitch();
+    addSawSwitch();
     addSlime();
     addShyShrine();
 }
@@ -118,7 +115,7 @@ void Stage7_3Layer::addRisingStep() {
 
 void Stage7_3Layer::addPit() {
     onEnter(tiles(29, 0, 1, 20),
-            [floor = makeDynamicGroundT({28, 0, 2, 3}, "BrickCon.png")] { drop(floor); });
+            [floor = makeDynamicGroundT({28, 0, 2, 3}, "BrickCon.png")] { letFall(floor); });
 }
 
 // One over each edge of the shaft. The far one comes only for the way back, and is no step to stand on.
@@ -141,8 +138,7 @@ void Stage7_3Layer::makeFloat() {
     GameObject* lift = addProp("Float_144.png", leftBottom(1056, -24), kinematicSolid, Z_GROUND);
     lift->setSpeed(0, 3);
     lift->removeNodeOnRemove = true;
-    lift->setOpacity(0);
-    lift->runAction(fadeIn(0.6f));
+    fadeInFromNothing(lift, 0.6f);
     lift->setUpdateFunc([this, lift] {
         if (lift->getPositionY() > 528) {
             std::erase(floatArray_, lift);
@@ -152,16 +148,15 @@ void Stage7_3Layer::makeFloat() {
     floatArray_.push_back(lift);
 }
 
-void Stage7_3Layer::addSwitch() {
-    switchMachine_ = addProp("Switch_machine_off.png", middleBottom(1320, 192), staticSensor, Z_GROUND);
+void Stage7_3Layer::addSawSwitch() {
+    switchMachine_ = addProp(switchPicture(false), middleBottom(1320, 192), staticSensor, Z_GROUND);
     switchMachine_->playerBeginContactFunc = [this] { delayRun(0.5f, [this] { switchInvoked(); }); };
 }
 
 void Stage7_3Layer::switchInvoked() {
     if (!std::exchange(switchMachine_->triggered, true)) {
-        playSound("Audio_gear.mp3");
-        switchMachine_->mySetSpriteFrame("Switch_machine_on.png");
-        drop(ceilingSaws_);
+        throwSwitch(switchMachine_);
+        letFall(ceilingSaws_);
     }
 }
 
@@ -235,21 +230,14 @@ void Stage7_3Layer::backAwayToTheLeft() {
     shrine_.getBase()->nodeFollowsBody = false;
     baseDodgeOver_ = wantedX < BASE_CORNER_X;
     if (baseDodgeOver_ && talkBox_) {
-        talkBox_->setContent(localized("STAGE7_3_BASE_2"), -1, HAlign::Left, VAlign::Top);
+        talkBox_->setContent(localized("STAGE7_3_BASE_2"));
         talkBox_->show(0.4f);
     }
 }
 
 void Stage7_3Layer::makeBaseCuteDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    talkBox_ = addChild(TalkBox::create(200, Side::Left, true), Z_GROUND);
-    talkBox_->fontSize = 16;
-    talkBox_->autoBalance = false;
-    talkBox_->goOnEnabled = false;
-    talkBox_->setContent(localized("STAGE7_3_BASE_1"), -1, HAlign::Left, VAlign::Top);
-    talkBox_->setEmojiFile("Emoji_cute.png");
-    talkBox_->setAnchorType(TalkBox::AnchorType::LeftBottom);
-    setCurrentTalkBox(talkBox_);
+    talkBox_ = addCuteRemark(*this, "STAGE7_3_BASE_1", Side::Left, false);
     updateTalkBoxPosition();
     talkBox_->show(0.4f);
 }

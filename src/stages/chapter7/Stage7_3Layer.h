@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Stage 7-3: slamming pipes, floats that rise into saws, and a shrine that does not want to be touched.
+/// Slamming pipes, floats that rise into saws, and a shrine that does not want to be touched.
 class Stage7_3Layer : public PlatformStageLayer {
 public:
     Stage7_3Layer();
@@ -22,7 +22,7 @@ private:
     void addHiddenBricks();
     void addCeilingSaws();
     void makeFloat();
-    void addSwitch();
+    void addSawSwitch();
     void switchInvoked();
     void addSlime();
     void hopSlime();

@@ -1,6 +1,7 @@
 #include "stages/chapter8/Stage8_1Layer.h"
 
 #include "stage/PromptLayer.h"
+#include "stages/patterns/Traps.h"
 #include "widgets/MyLabelTTF.h"
 
 namespace game {
@@ -90,8 +91,7 @@ GameObject* Stage8_1Layer::addBullet(const std::string& picture, Vec2 position, 
 
 void Stage8_1Layer::aircraftTouched(const Sprite& other) {
     if (typeOf(&other) == TYPE_BULLET && stageTagOf<Tag>(&other) == Tag::EnemyBullet && !isResultReported()) {
-        playSound("Audio_sting.mp3");
-        gotoFail(false, 1);
+        stingHero(*this);
     }
 }
 
@@ -106,7 +106,7 @@ void Stage8_1Layer::playerFire() {
     playerFireSingle();
     if (getAircraft()->isTripleMode()) {
         for (const float later : {0.2f, 0.4f}) {
-            addCalcTimeJob(getElapsedTime() + later, [this] { playerFireSingle(); });
+            addCalcTimeJobIn(later, [this] { playerFireSingle(); });
         }
     }
 }
@@ -225,7 +225,7 @@ void Stage8_1Layer::blowUp(MyButton* button) {
     button->setEnabled(false);
     button->setVisible(false);
     getDPadLayer()->setEnable(false, true);
-    addCalcTimeJob(getElapsedTime() + 2, [this] { slimeFireMissile(); });
+    addCalcTimeJobIn(2, [this] { slimeFireMissile(); });
 
     playSound("Audio_bomb.mp3");
     GameObject* blast = addScenery("Stage8_explosion.png", centered(button->getPosition()), Z_SHOTS);
@@ -262,7 +262,7 @@ void Stage8_1Layer::playerFireCat() {
     for (GameObject* slime : mouseSlimes_) {
         slime->mySetSpriteFrame("MouseSlime_2.png");
     }
-    addCalcTimeJob(getElapsedTime() + 1.4f, [this] { slimeFallBack(); });
+    addCalcTimeJobIn(1.4f, [this] { slimeFallBack(); });
 }
 
 void Stage8_1Layer::slimeFallBack() {

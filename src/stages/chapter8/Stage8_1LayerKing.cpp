@@ -173,9 +173,7 @@ void Stage8_1Layer::slapEnd() {
     playSound("Audio_vell_cry.mp3");
     kingSlime_->mySetSpriteFrame("Stage8_kingslime_cry.png");
 
-    auto* talkBox = TalkBox2::create("TalkBox_no_emoji_up.png", {46, 32, 62, 26},
-                                     {.left = 20, .right = 20, .top = 25, .bottom = 18},
-                                     localized("STAGE8_1_SLIME_END"), 250, 14);
+    auto* talkBox = TalkBox2::createBelow(localized("STAGE8_1_SLIME_END"), 250);
     addTo(this, talkBox, leftTop(kingSlime_->getMidX() - 30, kingSlime_->getMinY() - 5), Z_SHOTS);
     talkBox->getContentLabel()->setFinishedFunc(
         [this, talkBox] { delayRun(3, [this, talkBox] { kingLeaves(talkBox); }); });

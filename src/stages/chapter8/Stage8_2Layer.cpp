@@ -1,7 +1,11 @@
 #include "stages/chapter8/Stage8_2Layer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/Cutscene.h"
 #include "stages/patterns/ExitSpark.h"
+#include "stages/patterns/Slimes.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -11,9 +15,8 @@ namespace {
 
 /// The colour of the map's ground.
 constexpr Color SOIL{236, 236, 240};
-// In metres a second. A slime jumps exactly as high as the hero.
+/// In metres a second.
 constexpr float SLIME_SPEED = 4;
-constexpr float SLIME_JUMP_SPEED = 26;
 /// How far ahead of the hero the copy slime keeps, in points.
 constexpr float COPY_LEAD = 288;
 
@@ -22,8 +25,8 @@ bool isAlive(const Creature& slime) {
 }
 
 void jumpIfAble(Creature& slime) {
-    if (isAlive(slime) && !slime.getObjectOnFoot().empty()) {
-        slime.setSpeedY(SLIME_JUMP_SPEED);
+    if (isAlive(slime)) {
+        jumpLikeHero(&slime);
     }
 }
 
@@ -35,13 +38,9 @@ bool walksLeftInto(const Creature& slime, b2Vec2 normal) {
 
 Stage8_2Layer::Stage8_2Layer() : PlatformStageLayer("TMX_8_2.tmx", {408, 408}) {}
 
-void Stage8_2Layer::initListener() {
-    PlatformStageLayer::initListener();
-    addContactListener(create<SlimeWithPlatformContactListener>());
-}
-
 void Stage8_2Layer::initStageWithPhysics() {
-    getDPadLayer()->getBtnDir1()->setPositionX(-1000);
+    trackSlimesFooting();
+    takeAway(getDPadLayer()->getBtnDir1());
     makeStoppingStageSpark(*this, leftBottom(120, 144));
     addGreetingBoard(
         *this, {.textKey = "STAGE8_2_HELLO", .leftTop = {528, 408}, .emoji = "HelloBoard_emoji_cute.png"});
@@ -83,7 +82,7 @@ void Stage8_2Layer::addHiddenSaws(const SawRow& row, const std::function<bool(co
     blades->beginContactFunc = [this, saws, killsSlime](Sprite* other, b2Contact*, b2Vec2) {
         if (other == getPlayer()) {
             saws->setVisible(true);
-            stingHero();
+            stingHero(*this);
         } else if (killsSlime && killsSlime(other)) {
             saws->setVisible(true);
             killSlime(static_cast<Creature*>(other));
@@ -101,18 +100,13 @@ Node* Stage8_2Layer::addRedSaws(const SawRow& row) {
     return saws;
 }
 
-void Stage8_2Layer::stingHero() {
-    playSound("Audio_sting.mp3");
-    gotoFail(false, 1);
-}
-
 void Stage8_2Layer::addSign() {
     GameObject* sign = addObject("Sign_1.png", middleBottom(988.8f, 144), staticSensor.less(14, 18), 30);
     sign->setType(TYPE_SAW);
     sign->beginContactFunc = [this, sign](Sprite* other, b2Contact*, b2Vec2) {
         sign->mySetSpriteFrame("Sign_2.png");
         if (other == getPlayer()) {
-            stingHero();
+            stingHero(*this);
         } else if (other == slime1_ && slime2_) {
             killSlime(slime1_);
             killSlime(slime2_);
@@ -123,7 +117,7 @@ void Stage8_2Layer::addSign() {
 void Stage8_2Layer::addQuestionMark() {
     GameObject* mark =
         addProp("QuestionMark.png", centered(1716, 384), kinematicSensor.less(14, 0).ledByNode(), 29);
-    mark->runAction(repeatForever(sequence(moveBy(1.5f, {0, 16}), moveBy(1.5f, {0, -16}))));
+    mark->runAction(bob(1.5f, {0, 16}));
     onFirstTouch(mark, [this, mark] {
         questionMarkInvoked();
         remove(mark);
@@ -140,8 +134,7 @@ void Stage8_2Layer::questionMarkInvoked() {
 
 Creature* Stage8_2Layer::addSlime(const std::string& picture, const Placement& where, const BodySpec& body) {
     Creature* slime = addProp(Creature::create(picture), where, body.frictionless(), 35);
-    slime->setType(TYPE_SLIME);
-    slime->notGround = true;
+    markAsSlime(slime);
     return slime;
 }
 

@@ -12,9 +12,6 @@ public:
 
     void initStageWithPhysics() override;
 
-protected:
-    void initListener() override;
-
 private:
     struct SawRow {
         Rect area;
@@ -25,7 +22,6 @@ private:
     void addBottomlessPipe();
     void addHiddenSaws(const SawRow& row, const std::function<bool(const Sprite*)>& killsSlime = {});
     Node* addRedSaws(const SawRow& row);
-    void stingHero();
     void addSign();
     void addQuestionMark();
     void questionMarkInvoked();

@@ -1,6 +1,7 @@
 #include "stages/chapter8/Stage8_3Layer.h"
 
 #include "stages/patterns/TransportGate.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -49,9 +50,7 @@ bool isFallingFast(const Player& hero) {
 
 void drop(const std::vector<GameObject*>& objects) {
     playSound(TRAP_SOUND);
-    for (GameObject* object : objects) {
-        object->setBodyType(b2_dynamicBody);
-    }
+    letFall(objects);
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ Vec2 Stage8_3Layer::calculateViewPoint(Vec2 point) {
 void Stage8_3Layer::setViewPointCenter() {
     PlatformStageLayer::setViewPointCenter();
     if (!cameraFree_) {
-        setPosition(calculateViewPoint(getPlayer()->getPosition()));
+        cutToPlayer();
     }
 }
 
@@ -106,7 +105,7 @@ void Stage8_3Layer::transportLogic(int gate) {
     }
     const Vec2 destination = DESTINATIONS.at(gate).destination;
     playSound(GATE_SOUNDS.at(gate / GATES_IN_A_ROOM));
-    transport(*getPlayer(), destination);
+    getPlayer()->teleport(destination);
     if (gate == GATE_TO_TRAP_FLOOR) {
         drop(trapFloor_);
     } else if (gate == GATE_TO_ROOM_2 || gate == GATE_TO_ROOM_3) {
@@ -120,8 +119,7 @@ void Stage8_3Layer::addRedGate() {
     gate->playerBeginContactFunc = [this] {
         if (!isResultReported()) {
             reportAchievement("ColorBlind");
-            playSound("Audio_sting.mp3");
-            gotoFail(false, 1);
+            stingHero(*this);
             showPlayerDestroy();
         }
     };
@@ -143,10 +141,7 @@ GameObject* Stage8_3Layer::addBrick(Vec2 corner, const BodySpec& body) {
 
 GameObject* Stage8_3Layer::addSaw(const Placement& where, const BodySpec& body) {
     GameObject* saw = addProp("Saw_48x12_top.png", where, body, Z_GROUND);
-    saw->playerBeginContactFunc = [this] {
-        playSound("Audio_sting.mp3");
-        gotoFail(false, 1);
-    };
+    saw->playerBeginContactFunc = [this] { stingHero(*this); };
     return saw;
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Stage 8-3: three rooms of four cells each, joined by black holes. The last room's way out is not one.
+/// Three rooms of four cells each, joined by black holes. The last room's way out is not one.
 class Stage8_3Layer : public PlatformStageLayer {
 public:
     Stage8_3Layer();

@@ -1,13 +1,8 @@
 #include "stages/chapter9/CopycatSlime.h"
 
+#include "stages/patterns/Slimes.h"
+
 namespace game {
-
-namespace {
-
-/// In metres a second: the same as the hero's.
-constexpr float JUMP_SPEED = 26;
-
-}  // namespace
 
 CopycatSlime* CopycatSlime::addTo(PlatformStageLayer& stage, const Placement& where, int z) {
     CopycatSlime* slime =
@@ -17,8 +12,7 @@ CopycatSlime* CopycatSlime::addTo(PlatformStageLayer& stage, const Placement& wh
 }
 
 CopycatSlime::CopycatSlime() : Creature("Slime_2.png") {
-    setType(TYPE_SLIME);
-    notGround = true;
+    markAsSlime(this);
 }
 
 void CopycatSlime::update(float dt) {
@@ -27,8 +21,8 @@ void CopycatSlime::update(float dt) {
 }
 
 void CopycatSlime::copyJump() {
-    if (!isDead_ && !getObjectOnFoot().empty()) {
-        setSpeedY(JUMP_SPEED);
+    if (!isDead_) {
+        jumpLikeHero(this);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// A slime that slides along at a steady pace and can be made to jump as the hero does, so that he cannot
-/// jump over it. Its stage needs a SlimeWithPlatformContactListener.
+/// jump over it. Its stage must call trackSlimesFooting.
 class CopycatSlime : public Creature {
 public:
     /// The hero passes through it; what his touch does is left to the stage.

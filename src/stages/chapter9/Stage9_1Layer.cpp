@@ -5,6 +5,8 @@
 
 namespace game {
 
+REGISTER_SCENE(Stage9_1Scene);
+
 namespace {
 
 constexpr int Z_CAGE = 30;
@@ -48,14 +50,12 @@ void lower(GameObject* object) {
     object->setPositionY(object->getPositionY() - TILE);
 }
 
-void letFall(GameObject* object) {
+void cutLoose(GameObject* object) {
     object->nodeFollowsBody = true;
     object->setBodyType(b2_dynamicBody);
 }
 
 }  // namespace
-
-REGISTER_SCENE(Stage9_1Scene);
 
 Stage9_1Scene::Stage9_1Scene()
     : StageSceneOf({.music = "Audio_bgm_evil_spells.mp3", .hintPictures = 2, .replay = false}) {}
@@ -78,13 +78,9 @@ Stage9_1Scene& Stage9_1Layer::scene() const {
     return *getParentScene<Stage9_1Scene>();
 }
 
-void Stage9_1Layer::initListener() {
-    PlatformStageLayer::initListener();
-    addContactListener(create<SlimeWithPlatformContactListener>());
-}
-
 void Stage9_1Layer::initStageWithPhysics() {
-    setPosition(calculateViewPoint(getPlayer()->getPosition()));
+    trackSlimesFooting();
+    cutToPlayer();
     getPlayer()->cryFrameDelay = 0.2f;
     addCage();
     initSettingLayer();
@@ -264,8 +260,8 @@ void Stage9_1Layer::addSlideLogic() {
 void Stage9_1Layer::beginFreeFall() {
     snapRope();
     hideServedPoisons();
-    letFall(cage_);
-    letFall(phyBottom_);
+    cutLoose(cage_);
+    cutLoose(phyBottom_);
     for (const CageWall& wall : cageParts_) {
         if (wall.object != phyBottom_) {
             wall.object->setUpdateFunc(
@@ -306,7 +302,7 @@ void Stage9_1Layer::addDragLogic() {
 void Stage9_1Layer::openBottom() {
     playSound("Audio_gear.mp3");
     phyBottom_->setSensor(true);
-    letFall(phyBottom_);
+    cutLoose(phyBottom_);
     cageBottom_->setVisible(false);
 
     GameObject* flap = GameObject::create("Stage9_1_cage_bottom.png", cage_, true, 2);

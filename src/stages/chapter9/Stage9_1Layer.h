@@ -20,9 +20,6 @@ public:
     void initStageWithPhysics() override;
     Vec2 calculateViewPoint(Vec2 point) override;
 
-protected:
-    void initListener() override;
-
 private:
     struct CageWall {
         GameObject* object;
@@ -62,10 +59,8 @@ private:
     void addSawRow();
     void addSlimes();
     CopycatSlime* addSlime(const Placement& where, const Rect& trigger, float pace);
-    void addSwitch(const Placement& where, const std::string& picture, const std::string& thrownPicture,
-                   std::vector<GameObject*>& saws);
+    void addSawSwitch(const Placement& where, bool startsOn, std::vector<GameObject*>& saws);
     void initTransportGate();
-    void dieOnSaws();
 
     GameObject* cage_ = nullptr;
     GameObject* cageBottom_ = nullptr;

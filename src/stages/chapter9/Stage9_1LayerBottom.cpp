@@ -1,6 +1,8 @@
 #include "stages/chapter9/Stage9_1Layer.h"
 #include "stages/patterns/ExitSpark.h"
+#include "stages/patterns/Slimes.h"
 #include "stages/patterns/TransportGate.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
@@ -13,14 +15,10 @@ constexpr float BREAKING_SPEED = 5;
 /// In metres a second.
 constexpr float SLIME_PACE = 3;
 
-bool isSlime(const Sprite* other) {
-    return typeOf(other) == TYPE_SLIME;
-}
-
 }  // namespace
 
 void Stage9_1Layer::initBottomHalfPart() {
-    for (const float left : {480.f, 528.f, 576.f, 720.f, 768.f, 816.f}) {
+    for (const float left : {480.0f, 528.0f, 576.0f, 720.0f, 768.0f, 816.0f}) {
         addFragileBrick(left);
     }
     makeNextStageSpark();
@@ -28,8 +26,8 @@ void Stage9_1Layer::initBottomHalfPart() {
     addHiddenBrick(leftBottom(576, 408), Z_GROUND);
     addHiddenBrick(leftBottom(672, 408), Z_GROUND);
     addSlimes();
-    addSwitch(leftBottom(432, PIT_FLOOR), "Switch_machine_off.png", "Switch_machine_on.png", evenSaws_);
-    addSwitch(rightBottom(864, PIT_FLOOR), "Switch_machine_on.png", "Switch_machine_off.png", oddSaws_);
+    addSawSwitch(leftBottom(432, PIT_FLOOR), false, evenSaws_);
+    addSawSwitch(rightBottom(864, PIT_FLOOR), true, oddSaws_);
     initTransportGate();
 }
 
@@ -60,7 +58,7 @@ void Stage9_1Layer::addSawRow() {
         GameObject* saw = addObject("Saw_tiny.png", leftBottom(left, PIT_FLOOR), staticSensor, 32);
         saw->playerBeginContactFunc = [this] {
             getPlayer()->setSpeed(0, 0);
-            dieOnSaws();
+            stingHero(*this, true);
         };
         saw->beginContactFunc = [](Sprite* other, b2Contact*, b2Vec2) {
             if (auto* slime = dynamic_cast<CopycatSlime*>(other)) {
@@ -69,11 +67,6 @@ void Stage9_1Layer::addSawRow() {
         };
         (index % 2 == 0 ? evenSaws_ : oddSaws_).push_back(saw);
     }
-}
-
-void Stage9_1Layer::dieOnSaws() {
-    playSound("Audio_sting.mp3");
-    gotoFail(true, 1);
 }
 
 void Stage9_1Layer::addSlimes() {
@@ -97,33 +90,27 @@ CopycatSlime* Stage9_1Layer::addSlime(const Placement& where, const Rect& trigge
             slime->setSpeed(0, 0);
         }
     };
-    slime->preSolveFunc = [](Sprite* other, b2Contact* contact, b2Vec2) {
-        if (isSlime(other)) {
-            contact->SetEnabled(false);
-        }
-    };
+    letOtherSlimesThrough(slime);
     onEnter(trigger, [slime, pace] { slime->pace = pace; });
     return slime;
 }
 
 // Whoever throws a switch stops half of the saws. The hero does not live to see it.
-void Stage9_1Layer::addSwitch(const Placement& where, const std::string& picture,
-                              const std::string& thrownPicture, std::vector<GameObject*>& saws) {
-    GameObject* lever = addProp(picture, where, staticSensor, Z_GROUND);
-    const auto throwLever = [this, lever, thrownPicture, &saws] {
-        playSound("Audio_gear.mp3");
+void Stage9_1Layer::addSawSwitch(const Placement& where, bool startsOn, std::vector<GameObject*>& saws) {
+    GameObject* lever = addProp(switchPicture(startsOn), where, staticSensor, Z_GROUND);
+    const auto throwLever = [this, lever, startsOn, &saws] {
         lever->triggered = true;
-        lever->mySetSpriteFrame(thrownPicture);
+        throwSwitch(lever, !startsOn);
         for (GameObject* saw : std::exchange(saws, {})) {
             remove(saw);
         }
     };
     onFirstTouch(lever, [this, throwLever] {
         throwLever();
-        dieOnSaws();
+        stingHero(*this, true);
     });
     lever->beginContactFunc = [throwLever](Sprite* other, b2Contact*, b2Vec2) {
-        if (isSlime(other)) {
+        if (typeOf(other) == TYPE_SLIME) {
             throwLever();
         }
     };
@@ -141,7 +128,7 @@ void Stage9_1Layer::initTransportGate() {
         entrance->setColor(BLACK);
         entrance->playerBeginContactFunc = [this, twins] {
             playSound("Audio_misc_2.mp3");
-            transport(*getPlayer(), twins.exit);
+            getPlayer()->teleport(twins.exit);
         };
         addTransportGate(*this, twins.exit, number++)->setVisible(false);
     }

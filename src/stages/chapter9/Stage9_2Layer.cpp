@@ -2,17 +2,19 @@
 
 #include "stage/StageMap.h"
 #include "stages/patterns/ExitSpark.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
+REGISTER_SCENE(Stage9_2Scene);
+
 namespace {
 
-constexpr float GROUND = 264;
+constexpr float GROUND_Y = 264;
 constexpr float TUNNEL_FLOOR = 96;
 constexpr float TUNNEL_ROOF = 168;
 /// The camera pretends that the world ends here, until the hero walks on regardless.
 constexpr float FALSE_END = 2088;
-constexpr float BRICK = 48;
 constexpr Color INK{27, 27, 31};
 constexpr Vec2 MISSILE_SILO{360, 480};
 /// A landing faster than this many metres a second pushes the missile down: it takes a full jump.
@@ -21,12 +23,10 @@ constexpr int MOST_PUSHES = 4;
 
 }  // namespace
 
-REGISTER_SCENE(Stage9_2Scene);
-
 Stage9_2Layer::Stage9_2Layer() : PlatformStageLayer("TMX_9_2.tmx", {192, 552}) {}
 
 void Stage9_2Layer::initStageWithPhysics() {
-    setPosition(calculateViewPoint(getPlayer()->getPosition()));
+    cutToPlayer();
     getPlayer()->cryFrameDelay = 0.2f;
     addSawHill();
     addQuestionBricks();
@@ -37,12 +37,12 @@ void Stage9_2Layer::initStageWithPhysics() {
     addCaveIn(600, 6, tiles(31, 4, 1, 3), Z_GROUND + 1);
     addScenery("Sign_3.png", leftBottom(600, TUNNEL_FLOOR), Z_GROUND);
     addStaircase();
-    addCheckpoint(tiles(36, 11, 1, 20), {840, GROUND});
+    addCheckpoint(tiles(36, 11, 1, 20), {840, GROUND_Y});
     addWarpPipe(63, 5);
     addWarpPipe(71, 6);
     addWarpPipe(79, 7);
     addWall(tiles(87, 4, 1, 3));
-    makeNextStageSpark(*this, middleBottom(2232, GROUND));
+    makeNextStageSpark(*this, middleBottom(2232, GROUND_Y));
     addCup();
 }
 
@@ -52,7 +52,7 @@ Vec2 Stage9_2Layer::calculateViewPoint(Vec2 point) {
     if (hero.y >= TUNNEL_ROOF) {
         point.y = std::max(point.y, TUNNEL_ROOF + screenCenter().y);
     }
-    if (hero.y <= GROUND || hero.x <= FALSE_END) {
+    if (hero.y <= GROUND_Y || hero.x <= FALSE_END) {
         point.x = std::min(point.x, FALSE_END - screenCenter().x);
     }
     return PlatformStageLayer::calculateViewPoint(point);
@@ -62,18 +62,13 @@ bool Stage9_2Layer::isPastCheckpoint() const {
     return getParentScene<PlatformStageScene>()->respawnPoint.x > 0;
 }
 
-void Stage9_2Layer::dieStung() {
-    playSound("Audio_sting.mp3");
-    gotoFail(true, 1);
-}
-
 void Stage9_2Layer::addSawHill() {
-    GameObject* hill = addScenery("Hill_1.png", leftBottom(144, GROUND), Z_GROUND);
+    GameObject* hill = addScenery("Hill_1.png", leftBottom(144, GROUND_Y), Z_GROUND);
     hill->createBox2dObjectWithPList(getWorld(), "Hill_1.plist", "Hill_1");
     hill->setSensor(true);
     onFirstTouch(hill, [this, hill] {
         hill->mySetSpriteFrame("Hill_1_saw.png");
-        dieStung();
+        stingHero(*this, true);
     });
 }
 
@@ -97,12 +92,12 @@ void Stage9_2Layer::addSwitchBrick(Vec2 corner, std::size_t lazer) {
 }
 
 void Stage9_2Layer::addLazers() {
-    for (const float x : {576.f, 672.f, 768.f}) {
+    for (const float x : {576.0f, 672.0f, 768.0f}) {
         GameObject* picture = addScenery("Stage9_2_lazer_1.png", middleBottom(x, 360), 30);
         picture->runAction(repeatForever(
             animate({"Stage9_2_lazer_1.png", "Stage9_2_lazer_3.png", "Stage9_2_lazer_2.png"}, 0.15f)));
 
-        GameObject* beam = onEnter({x - 12, 360, 24, 480}, [this] { dieStung(); });
+        GameObject* beam = onEnter({x - 12, 360, 24, 480}, [this] { stingHero(*this, true); });
         // Only a dynamic body notices the kinematic missile.
         beam->setBodyType(b2_dynamicBody);
         beam->getBody()->SetGravityScale(0);
@@ -150,7 +145,7 @@ void Stage9_2Layer::addStaircase() {
     for (std::size_t column = 0; column < HEIGHTS.size(); ++column) {
         for (int row = 0; row < HEIGHTS.at(column); ++row) {
             const Vec2 offset{static_cast<float>(column), static_cast<float>(row)};
-            GameObject* stair = addStair(Vec2{1080, GROUND} + offset * BRICK, 11 + row);
+            GameObject* stair = addStair(Vec2{1080, GROUND_Y} + offset * BRICK, 11 + row);
             // The very last one only looks safe.
             if (column + 1 < HEIGHTS.size() || row + 1 < HEIGHTS.back()) {
                 addTo(stair, create<Sprite>("Saw2.png"), leftBottom(0, BRICK));
@@ -165,7 +160,7 @@ GameObject* Stage9_2Layer::addStair(Vec2 corner, int z) {
     stair->playerBeginContactFunc = [this, stair](b2Vec2 normal) {
         // From the side, his feet may also come down on the lower edge of its frame.
         if (normal.y < 0 && getPlayer()->getMinY() > stair->getMidY()) {
-            dieStung();
+            stingHero(*this, true);
         }
     };
     stair->beginContactFunc = [this, stair](Sprite* other, b2Contact*, b2Vec2) {

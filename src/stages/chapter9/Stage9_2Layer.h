@@ -32,7 +32,6 @@ private:
     void steerMissile();
     void addWarpPipe(float column, int chapter);
     void addCup();
-    void dieStung();
     bool isPastCheckpoint() const;
 
     RefPtr<GameObject> missile_;

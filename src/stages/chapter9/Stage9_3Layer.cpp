@@ -1,12 +1,16 @@
 #include "stages/chapter9/Stage9_3Layer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/Boards.h"
+#include "stages/patterns/Cutscene.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
+REGISTER_SCENE(Stage9_3Scene);
+
 namespace {
 
-constexpr float BRICK = 48;
 constexpr int CEILING_COLUMNS = 7;
 /// This column of the ceiling rests on its lowest brick.
 constexpr int LOOSE_COLUMN = 3;
@@ -14,30 +18,17 @@ constexpr int LOOSE_COLUMN = 3;
 constexpr Rect SHELTER{480, 144, 48, 48};
 /// The bricks overhead are thinner than they look, which leaves the hero room under them.
 constexpr BodySpec OVERHEAD_BRICK = staticSolid.less(0, 20);
-constexpr float OFF_SCREEN = -1000;
-
-void letFall(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        object->setBodyType(b2_dynamicBody);
-    }
-}
 
 }  // namespace
 
-REGISTER_SCENE(Stage9_3Scene);
-
 Stage9_3Layer::Stage9_3Layer() : PlatformStageLayer("TMX_9_3.tmx", {72, 384}) {}
 
-void Stage9_3Layer::initListener() {
-    PlatformStageLayer::initListener();
-    addContactListener(create<SlimeWithPlatformContactListener>());
-}
-
 void Stage9_3Layer::initStageWithPhysics() {
+    trackSlimesFooting();
     addGreetingBoard(*this, {.textKey = "STAGE9_3_HELLO", .leftTop = {672, 192}, .align = HAlign::Left})
         ->getScale9Sprite()
         ->setAnchorPoint({0, 0});
-    setPosition(calculateViewPoint(getPlayer()->getPosition()));
+    cutToPlayer();
     getPlayer()->cryFrameDelay = 0.2f;
     addSyringe();
     addBrickCeiling();
@@ -55,15 +46,10 @@ void Stage9_3Layer::update(float dt) {
     }
 }
 
-void Stage9_3Layer::dieStung(bool withFall) {
-    playSound("Audio_sting.mp3");
-    gotoFail(withFall, 1);
-}
-
 void Stage9_3Layer::addSyringe() {
     GameObject* syringe = addProp("Stage9_3_injection.png", leftBottom(144, 384),
                                   kinematicSensor.less(8, 0).ledByNode(), Z_GROUND);
-    syringe->runAction(repeatForever(sequence(moveBy(1.2f, {0, 10}), moveBy(1.2f, {0, -10}))));
+    syringe->runAction(bob(1.2f, {0, 10}));
     onFirstTouch(syringe, [this, syringe] {
         syringe->setVisible(false);
         startAutoRun(syringe->getPositionX());
@@ -73,8 +59,8 @@ void Stage9_3Layer::addSyringe() {
 void Stage9_3Layer::startAutoRun(float x) {
     autoRunStarted_ = true;
     playSound("Audio_miss.mp3");
-    getDPadLayer()->getBtnDir1()->setPositionX(OFF_SCREEN);
-    getDPadLayer()->getBtnDir2()->setPositionX(OFF_SCREEN);
+    takeAway(getDPadLayer()->getBtnDir1());
+    takeAway(getDPadLayer()->getBtnDir2());
     getPlayer()->autoRun = true;
     getPlayer()->inputDirection = eDirection::None;
     getPlayer()->jumpInput = false;
@@ -123,11 +109,11 @@ void Stage9_3Layer::armWithSaws(GameObject* brick, int column) {
     brick->playerBeginContactFunc = [this, brick, column](b2Vec2 normal) {
         if (normal.y > 0) {
             if (column == LOOSE_COLUMN) {
-                addCalcTimeJob(getElapsedTime() + 0.6f, [this] { dropLooseColumn(); });
+                addCalcTimeJobIn(0.6f, [this] { dropLooseColumn(); });
             }
             excavate(brick);
         } else if (normal.x > 0) {
-            dieStung(true);
+            stingHero(*this, true);
         }
     };
 }
@@ -175,13 +161,10 @@ void Stage9_3Layer::addCorridor() {
         loose.push_back(addProp("Brick.png", leftBottom(x, 0), staticSolid.edges(), Z_GROUND));
         loose.push_back(addProp("Brick.png", leftBottom(x, BRICK), staticSolid.edges(), Z_GROUND));
     }
-    GameObject* lever = addProp("Switch_machine_off.png", leftBottom(672, 96), staticSensor, Z_GROUND);
-    loose.push_back(lever);
-    onFirstTouch(lever, [this, lever, loose] {
-        playSound("Audio_gear.mp3");
-        lever->mySetSpriteFrame("Switch_machine_on.png");
-        addCalcTimeJob(getElapsedTime() + 0.5f, [this, loose] {
+    addSwitch(*this, leftBottom(672, 96), [this, loose](GameObject* machine) {
+        addCalcTimeJobIn(0.5f, [this, loose, machine] {
             letFall(loose);
+            letFall({machine});
             if (!autoRunStarted_) {
                 playSound("Audio_laugh.mp3");
             }

@@ -18,9 +18,6 @@ public:
     void initStageWithPhysics() override;
     void update(float dt) override;
 
-protected:
-    void initListener() override;
-
 private:
     void addSyringe();
     void startAutoRun(float x);
@@ -32,7 +29,6 @@ private:
     void dropLooseColumn();
     void addPillar();
     void addCorridor();
-    void dieStung(bool withFall);
 
     void initPart2();
     void addForwardCheckpoint(const Rect& area, Vec2 respawnPoint, float unlessBeyond);

@@ -1,11 +1,13 @@
 #include "stages/chapter9/Stage9_3Layer.h"
 #include "stages/patterns/Spring.h"
+#include "stages/patterns/Talker.h"
+#include "stages/patterns/Traps.h"
 
 namespace game {
 
 namespace {
 
-constexpr float FLOOR = 96;
+constexpr float FLOOR_Y = 96;
 constexpr float SAW_WIDTH = 48;
 /// A respawn point beyond this x is on top of the wall.
 constexpr float WALL_X = 1104;
@@ -19,8 +21,8 @@ constexpr float SLIME_POST = 1824;
 }  // namespace
 
 void Stage9_3Layer::initPart2() {
-    addForwardCheckpoint(tiles(41, 4, 1, 10), {960, FLOOR}, 912);
-    addSpring(*this, middleBottom(1032, FLOOR), {"Spring_white_1.png", "Spring_white_2.png"});
+    addForwardCheckpoint(tiles(41, 4, 1, 10), {960, FLOOR_Y}, 912);
+    addSpring(*this, middleBottom(1032, FLOOR_Y), {"Spring_white_1.png", "Spring_white_2.png"});
     addCeilingSaws();
     addMissilePipe();
     addRisingBrick({960, 216});
@@ -42,7 +44,7 @@ void Stage9_3Layer::addCeilingSaws() {
     for (int index = 0; index < 4; ++index) {
         const float left = 960 + SAW_WIDTH * static_cast<float>(index);
         GameObject* saw = addObject("Saw_48x12_top.png", leftTop(left, 672), staticSensor, Z_GROUND);
-        saw->playerBeginContactFunc = [this] { dieStung(false); };
+        saw->playerBeginContactFunc = [this] { stingHero(*this); };
     }
 }
 
@@ -99,9 +101,9 @@ void Stage9_3Layer::initPart3() {
 void Stage9_3Layer::addFloorSaws() {
     for (int index = 0; index < 8; ++index) {
         const float left = 1200 + SAW_WIDTH * static_cast<float>(index);
-        GameObject* saw = addObject("Saw_48x12_top.png", leftBottom(left, FLOOR), staticSensor, Z_GROUND);
+        GameObject* saw = addObject("Saw_48x12_top.png", leftBottom(left, FLOOR_Y), staticSensor, Z_GROUND);
         saw->setScaleY(-1);
-        saw->playerBeginContactFunc = [this] { dieStung(true); };
+        saw->playerBeginContactFunc = [this] { stingHero(*this, true); };
         saw->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2) {
             if (other == slime_) {
                 slime_->dieOnSaw();
@@ -116,7 +118,7 @@ void Stage9_3Layer::addSlime() {
     slime_->playerBeginContactFunc = [this] {
         if (!slime_->isDead()) {
             slime_->mySetSpriteFrame("Slime_1.png");
-            dieStung(true);
+            stingHero(*this, true);
         }
     };
     slime_->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2 normal) {
@@ -141,14 +143,8 @@ void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
 
 void Stage9_3Layer::showSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    slimeBox_ = addChild(TalkBox::create(200, Side::Right, false), Z_GROUND);
-    slimeBox_->fontSize = 16;
-    slimeBox_->goOnEnabled = false;
     // The slime may arrive while it is far off the screen.
-    slimeBox_->autoBalance = false;
-    slimeBox_->setContent(localized("STAGE9_3_SLIME_1"));
-    slimeBox_->setEmojiFile("Emoji_cute.png");
-    slimeBox_->setAnchorType(TalkBox::AnchorType::RightBottom);
+    slimeBox_ = addCuteRemark(*this, "STAGE9_3_SLIME_1", Side::Right, false);
     placeSlimeDialog();
     slimeBox_->show(0.4f, false);
 }

@@ -1,22 +1,23 @@
 #include "stages/patterns/ArtifactShrine.h"
 
-#include "stage/BaseStageScene.h"
-#include "widgets/MyDialogWithImage.h"
+#include "app/Animation.h"
+#include "stages/patterns/Cutscene.h"
+#include "stages/patterns/Gifts.h"
 
 namespace game {
 
 namespace {
 
-constexpr int SHRINE_Z = 10;
+constexpr int Z_SHRINE = 10;
 /// Behind the map, so that the box rises out of the ground.
-constexpr int BOX_Z = 4;
+constexpr int Z_BOX = 4;
 constexpr int LIGHT_COUNT = 5;
 
 }  // namespace
 
 void ArtifactShrine::build(Values values) {
     values_ = std::move(values);
-    base_ = layer_.addObject("Base.png", values_.base, staticSensor, SHRINE_Z);
+    base_ = layer_.addObject("Base.png", values_.base, staticSensor, Z_SHRINE);
     groundY_ = base_->getMinY();
     base_->playerBeginContactFunc = [this] {
         if (!layer_.isResultReported() && !std::exchange(base_->triggered, true)) {
@@ -42,8 +43,7 @@ void ArtifactShrine::baseTouched() {
     if (mayBeginFunc && !mayBeginFunc()) {
         return;
     }
-    layer_.getDPadLayer()->setVisible(false);
-    layer_.getDPadLayer()->setEnable(false, true);
+    offerPad(layer_, false);
     hideBaseAlert();
     walkHeroToHisPlace();
     layer_.delayRun(2, [this] { showBaseEffect(); });
@@ -58,12 +58,7 @@ void ArtifactShrine::walkHeroToHisPlace() {
         hero->setScaleX(values_.facesRightAtTheEnd ? 1 : -1);
     };
     hero->inputLocked = true;
-    hero->nodeFollowsBody = false;
-    // Or landing from a jump would stop the walk, as it stops all his actions.
-    hero->jumpState = Player::JumpState::OnGround;
-    hero->stopAllActions();
-    hero->setScaleX(hero->getPositionX() < values_.standX ? 1 : -1);
-    hero->runAction(hero->getWalkAction());
+    beginScriptedWalk(hero, values_.standX);
     hero->runAction(sequence(moveTo(1, {values_.standX, groundY_ + hero->myGetHeight() / 2}), call(arrive)));
 }
 
@@ -74,7 +69,7 @@ void ArtifactShrine::showBaseEffect() {
     const int number = static_cast<int>(baseLights_.size()) + 1;
     GameObject* light =
         layer_.addScenery(formatText("Base_light_%d.png", number),
-                          middleBottom(base_->getPositionX(), base_->getMinY() + 30), SHRINE_Z);
+                          middleBottom(base_->getPositionX(), base_->getMinY() + 30), Z_SHRINE);
     baseLights_.push_back(light);
     playSound("Audio_light.mp3");
     light->setOpacity(0);
@@ -90,12 +85,8 @@ void ArtifactShrine::showBox() {
         light->runAction(fadeOut(0.6f));
     }
     playSound("Audio_holy.mp3");
-    GameObject* box =
-        layer_.addScenery("Box_1.png", middleTop(base_->getPositionX(), base_->getMinY()), BOX_Z);
-    addTo(box, GameObject::create("Wing2.png"), centered(66, 26), 2);
-    addTo(box, GameObject::create("Wing2.png"), centered(-8, 26), -1)->setScaleX(-1);
-    box->setOpacity(0);
-    box->runAction(fadeIn(2));
+    GameObject* box = addWingedBox(layer_, middleTop(base_->getPositionX(), base_->getMinY()), Z_BOX);
+    fadeInFromNothing(box, 2);
     box->runAction(sequence(moveBy(3, {0, 144}), delay(0.8f), sound("Audio_gear.mp3"),
                             showPicture("Box_2.png"), delay(1),
                             call([this] { showGetArtifectMessageBox(); })));
@@ -105,12 +96,7 @@ void ArtifactShrine::showGetArtifectMessageBox() {
     if (isStoppedByDeath(DeathStops::Everything)) {
         return;
     }
-    playSound("Audio_misc_1.mp3");
-    auto* dialog = MyDialogWithImage::create(280, localized(values_.message),
-                                             formatText("Vell_%d.png", values_.artifact));
-    dialog->setPosition(screenCenter());
-    dialog->show();
-    layer_.getParentScene()->addChild(dialog, BaseStageScene::Z_BANNER);
+    Node* dialog = showGift(layer_, values_.message, formatText("Vell_%d.png", values_.artifact));
     // On the dialog's own actions, so that it also goes when a restart takes the layer away first.
     dialog->runAction(sequence(delay(4), removeSelf()));
     layer_.delayRun(4, [this] { layer_.gotoWin(0); });

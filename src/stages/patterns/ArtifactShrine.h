@@ -29,7 +29,6 @@ public:
     /// The base is a static sensor and no prop; a stage whose shrine moves changes that.
     void build(Values values);
     GameObject* getBase() const { return base_; }
-    GameObject* getBaseAlert() const { return baseAlert_; }
     void hideBaseAlert();
 
     /// Asked when the ceremony is about to begin; answering false calls it off.

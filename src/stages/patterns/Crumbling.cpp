@@ -16,4 +16,14 @@ void makeCrumbling(PlatformStageLayer& stage, GameObject* object) {
     };
 }
 
+void addCrumblingHiddenBrick(PlatformStageLayer& stage, const Placement& where, int z) {
+    UnknownBrick* brick = stage.addHiddenBrick(where, z);
+    makeCrumbling(stage, brick);
+    brick->playerBeginContactFunc = [brick, crumble = brick->playerBeginContactFunc](b2Vec2 normal) {
+        if (brick->isVisible()) {
+            crumble(normal);
+        }
+    };
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "stages/patterns/EndScreen.h"
 
+#include "app/Animation.h"
 #include "app/MiscUtil.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/GoOnMarker.h"
@@ -19,8 +20,7 @@ void addScreenCorners(Node* parent, const std::string& picture, float fadeTime) 
         auto* corner = create<Sprite>(picture);
         corner->setScaleX(scaleX);
         corner->setScaleY(scaleY);
-        corner->setOpacity(0);
-        addTo(parent, corner, where, 1)->runAction(fadeIn(fadeTime));
+        fadeInFromNothing(addTo(parent, corner, where, 1), fadeTime);
     };
     const float right = visibleSize().width - MARGIN;
     const float top = visibleSize().height - MARGIN;
@@ -36,8 +36,7 @@ EndScreen::EndScreen(EndScreenSpec spec) : LayerColor(spec.dark ? BLACK : WHITE)
 
     auto* title = addTo(this, MyLabelTTF::create(spec_.title, {.size = 50, .color = ink()}),
                         middleBottom(screenCenter().x, screenCenter().y + 20), 1);
-    title->setOpacity(0);
-    title->runAction(fadeIn(FADE_TIME));
+    fadeInFromNothing(title, FADE_TIME);
 
     setOpacity(0);
     runAction(sequence(fadeIn(FADE_TIME), call([this] { showSentence(); })));

@@ -1,11 +1,13 @@
 #include "stages/patterns/ExitSpark.h"
 
+#include "app/Animation.h"
+
 namespace game {
 
 GameObject* makeNextStageSpark(PlatformStageLayer& layer, const Placement& where) {
     GameObject* spark = layer.addObject("Spark_2.png", where, staticSensor.less(36, 12), 10);
     spark->playerBeginContactFunc = [&layer] { layer.gotoWin(1); };
-    spark->runAction(repeatForever(animate({"Spark_2.png", "Spark_3.png", "Spark_4.png"}, 0.2f)));
+    spark->runAction(repeatForever(animate(numberedFrames("Spark_%d.png", 2, 4), 0.2f)));
     return spark;
 }
 

@@ -1,6 +1,8 @@
 #include "stages/patterns/LaneDefenceLayer.h"
 
+#include "app/Animation.h"
 #include "stages/patterns/Cutscene.h"
+#include "stages/patterns/Gifts.h"
 
 namespace game {
 
@@ -37,7 +39,7 @@ void LaneDefenceLayer::initStageWithPhysics() {
     controls_->toolChangedFunc = [this] { refreshShadowLayer(); };
     shadowLayer_ = addChild(create<Layer>(), Z_MARKS);
     if (visibleSize().width > NARROW_SCREEN) {
-        addWingedBox();
+        addShrine();
     }
 }
 
@@ -48,12 +50,10 @@ void LaneDefenceLayer::addField() {
     addScenery("StagePlant_thicket.png", leftBottom(map.width - 44, 96), Z_FRONT);
 }
 
-void LaneDefenceLayer::addWingedBox() {
+void LaneDefenceLayer::addShrine() {
     GameObject* base = addScenery("Base.png", leftMiddle(25, 240), Z_MARKS);
-    box_ = addScenery("Box_1.png", middleBottom(base->getMidX(), base->getMaxY() + 10), Z_MARKS);
-    box_->runAction(repeatForever(sequence(moveBy(1, {0, 10}), moveBy(1, {0, -10}))));
-    addTo(box_, GameObject::create("Wing2.png"), centered(66, 26), 2);
-    addTo(box_, GameObject::create("Wing2.png"), centered(-8, 26), -1)->setScaleX(-1);
+    box_ = addWingedBox(*this, middleBottom(base->getMidX(), base->getMaxY() + 10), Z_MARKS);
+    box_->runAction(bob(1, {0, 10}));
 }
 
 void LaneDefenceLayer::initAfterTransition() {
@@ -68,10 +68,10 @@ void LaneDefenceLayer::beginDialog() {
     playSound("Audio_surrender_prompt.mp3");
     TalkBox* box = TalkBox::create(400, "TalkBox_no_hook_left.png", {51, 32, 58, 27});
     box->altStyle = true;
-    box->setContent(localized(spec_.introKey), -1, HAlign::Left, VAlign::Top);
+    box->setContent(localized(spec_.introKey));
     box->setEmojiFile("Emoji_hero_4.png");
     box->goOnFunc = [this] { beginDefence(); };
-    setCurrentTalkBox(controls_->addChild(box, 70));
+    controls_->addChild(box, 70);
     box->setPosition(screenCenter());
     box->show(1);
 }
@@ -79,13 +79,12 @@ void LaneDefenceLayer::beginDialog() {
 void LaneDefenceLayer::beginDefence() {
     makeSlimeLevels(spec_.slimes);
     GameObject* line = addScenery("StagePlant_line.png", leftMiddle(156, screenCenter().y), Z_MARKS);
-    line->setOpacity(0);
-    line->runAction(fadeIn(1));
+    fadeInFromNothing(line, 1);
 }
 
 void LaneDefenceLayer::makeSlimeLevels(std::span<const SlimeArrival> slimes) {
     for (const SlimeArrival& slime : slimes) {
-        addCalcTimeJob(getElapsedTime() + slime.time, [this, slime] { makeSlime(slime.lane, slime.kind); });
+        addCalcTimeJobIn(slime.time, [this, slime] { makeSlime(slime.lane, slime.kind); });
     }
 }
 
@@ -97,7 +96,7 @@ void LaneDefenceLayer::makeSlime(int lane, SlimeKind kind) {
     slime->setSpeed(-1, 0);
     slime->hp = PLAIN_SLIME_HP;
     slime->setUpdateFunc([this, slime] { checkLine(slime); });
-    slime->beginContactFunc = [this, slime](Sprite* other, auto...) {
+    slime->beginContactFunc = [this, slime](Sprite* other, b2Contact*, b2Vec2) {
         slimeMeets(slime, asGameObject(other));
     };
     if (kind != SlimeKind::Plain) {

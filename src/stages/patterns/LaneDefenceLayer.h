@@ -76,7 +76,7 @@ protected:
 
 private:
     void addField();
-    void addWingedBox();
+    void addShrine();
     void beginDialog();
     void beginDefence();
     void makeSlime(int lane, SlimeKind kind);

@@ -51,7 +51,7 @@ void LaneDefenceLayer::setUnit(int cell, LaneTool tool, Vec2 position) {
     GameObject* unit = addObject(makeUnit(tool), centered(position), dynamicSensor, Z_UNITS);
     unit->setType(TYPE_PLANT_UNIT);
     setStageTag(unit, cell);
-    unit->beginContactFunc = [this, unit, tool](Sprite* other, auto...) {
+    unit->beginContactFunc = [this, unit, tool](Sprite* other, b2Contact*, b2Vec2) {
         if (isBullet(other, BulletState::Reflected)) {
             removePlant(unit);
         } else if (tool == LaneTool::Pig && isBullet(other, BulletState::Fresh)) {

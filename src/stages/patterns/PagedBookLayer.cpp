@@ -1,5 +1,6 @@
 #include "stages/patterns/PagedBookLayer.h"
 
+#include "app/Animation.h"
 #include "widgets/HangingButton.h"
 
 namespace game {
@@ -8,11 +9,10 @@ namespace {
 
 constexpr const char* TURN_SOUND = "Audio_menu_show.mp3";
 constexpr float FRAME_TIME = 0.15f;
-constexpr int LEAF_Z = 4;
+constexpr int Z_LEAF = 4;
 
 /// From right to left.
-const std::vector<std::string> LEAF_FRAMES{"Stage4_book2_frame_1.png", "Stage4_book2_frame_2.png",
-                                           "Stage4_book2_frame_3.png", "Stage4_book2_frame_4.png"};
+const std::vector<std::string> LEAF_FRAMES = numberedFrames("Stage4_book2_frame_%d.png", 1, 4);
 
 }  // namespace
 
@@ -42,8 +42,8 @@ PagedBookLayer::PageTexts PagedBookLayer::addPageTexts(int n, const std::string&
     const auto text = [&](const char* side) {
         return MyLabelTTF::create(localized(formatText("%s_%d_%s", keyPrefix, n, side)), pageTextStyle());
     };
-    return {.left = addTo(leftPage(n), text("LEFT"), centered(LEFT_TEXT_CENTER), TEXT_Z),
-            .right = addTo(rightPage(n), text("RIGHT"), centered(RIGHT_TEXT_CENTER), TEXT_Z)};
+    return {.left = addTo(leftPage(n), text("LEFT"), centered(LEFT_TEXT_CENTER), Z_TEXT),
+            .right = addTo(rightPage(n), text("RIGHT"), centered(RIGHT_TEXT_CENTER), Z_TEXT)};
 }
 
 void PagedBookLayer::nextPageClicked() {
@@ -72,7 +72,7 @@ void PagedBookLayer::turnLeaf(const std::vector<std::string>& frames, Layer* cov
         nextPageBtn_->setTouchEnabled(true);
         pageTurned();
     };
-    GameObject* leaf = addTo(book_, GameObject::create(frames.front()), centered(book_->getCenter()), LEAF_Z);
+    GameObject* leaf = addTo(book_, GameObject::create(frames.front()), centered(book_->getCenter()), Z_LEAF);
     leaf->runAction(sequence(animate(frames, FRAME_TIME), call(land), removeSelf()));
 }
 

@@ -19,7 +19,7 @@ protected:
     // In the book's space, which is also that of every page layer.
     static constexpr Vec2 LEFT_TEXT_CENTER{181, 244};
     static constexpr Vec2 RIGHT_TEXT_CENTER{468, 244};
-    static constexpr int TEXT_Z = 4;
+    static constexpr int Z_TEXT = 4;
 
     struct PageTexts {
         MyLabelTTF* left = nullptr;

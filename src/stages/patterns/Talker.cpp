@@ -1,6 +1,13 @@
 #include "stages/patterns/Talker.h"
 
 namespace game {
+namespace {
+
+TalkBox::AnchorType lowerCornerOn(Side side) {
+    return side == Side::Left ? TalkBox::AnchorType::LeftBottom : TalkBox::AnchorType::RightBottom;
+}
+
+}  // namespace
 
 TalkBox* Talker::prepare(const Line& line, StageTag step) {
     if (!box_) {
@@ -18,14 +25,24 @@ TalkBox* Talker::say(const Line& line, StageTag step, float fadeTime) {
 }
 
 void Talker::createBox() {
-    using enum TalkBox::AnchorType;
     box_ = layer_->createTalkBox({.width = bubble_.width,
                                   .side = bubble_.side,
-                                  .anchor = bubble_.side == Side::Left ? LeftBottom : RightBottom,
+                                  .anchor = lowerCornerOn(bubble_.side),
                                   .z = 30,
                                   .altStyle = bubble_.altStyle});
     box_->showFromBottom = true;
     box_->setPosition(CooUtil::getPointInCorner(figure_, bubble_.corner) + bubble_.offset);
+}
+
+TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen) {
+    TalkBox* box = layer.addChild(TalkBox::create(200, side, side == Side::Left), 10);
+    box->fontSize = 16;
+    box->goOnEnabled = false;
+    box->autoBalance = keptOnScreen;
+    box->setContent(localized(textKey));
+    box->setEmojiFile("Emoji_cute.png");
+    box->setAnchorType(lowerCornerOn(side));
+    return box;
 }
 
 }  // namespace game

@@ -46,4 +46,8 @@ private:
     TalkBox* box_ = nullptr;
 };
 
+/// The small bubble of a trap that has something sweet to say and waits for no tap. It is for the caller to
+/// place, by its lower corner on the speaker's `side`, and to show.
+TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen = true);
+
 }  // namespace game

@@ -11,9 +11,4 @@ GameObject* addTransportGate(PlatformStageLayer& stage, Vec2 center, int number,
     return gate;
 }
 
-void transport(Player& hero, Vec2 destination) {
-    hero.setPosition(destination);
-    hero.forceUpdateBox2dTransformByNode();
-}
-
 }  // namespace game

@@ -7,7 +7,4 @@ namespace game {
 /// A spinning black hole with its number as stage tag. Its playerBeginContactFunc is left to the stage.
 GameObject* addTransportGate(PlatformStageLayer& stage, Vec2 center, int number, float secondsPerTurn = 3);
 
-/// Puts the hero's centre at the destination at once. He keeps his speed.
-void transport(Player& hero, Vec2 destination);
-
 }  // namespace game

@@ -1,10 +1,13 @@
-#include "app/SplashScene.h"
+#include "frontend/SplashScene.h"
 
+#include "app/DynamicObjectFactory.h"
 #include "app/Saved.h"
 #include "app/VersionManager.h"
 #include "stage/StageMap.h"
 
 namespace game {
+
+REGISTER_SCENE(SplashScene);
 
 bool SplashScene::init() {
     addChild(create<LayerColor>(WHITE), 1);

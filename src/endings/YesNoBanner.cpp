@@ -1,4 +1,4 @@
-#include "stages/patterns/YesNoBanner.h"
+#include "endings/YesNoBanner.h"
 
 #include "app/LocalizeManager.h"
 #include "app/Placement.h"
