@@ -4,10 +4,6 @@ namespace game {
 
 namespace {
 
-Vec2 parentOrigin(const Node& node) {
-    return node.getParent() ? node.getParent()->getBoundingBox().origin() : Vec2{};
-}
-
 Vec2 inParentSpace(const Node& node, Vec2 worldPoint) {
     return node.getParent() ? node.getParent()->convertToNodeSpace(worldPoint) : worldPoint;
 }
@@ -19,7 +15,8 @@ Rect CooUtil::getBoundsInParentParent(const Node* node) {
         return {};
     }
     const Rect box = node->getBoundingBox();
-    return Rect::of(box.origin() + parentOrigin(*node), box.size());
+    const Vec2 parentOrigin = node->getParent() ? node->getParent()->getBoundingBox().origin() : Vec2{};
+    return Rect::of(box.origin() + parentOrigin, box.size());
 }
 
 Vec2 CooUtil::getPointInCorner(const Rect& rect, Corner corner) {

@@ -21,4 +21,9 @@ public:
     static bool isNodeContainsPoint(const Node* node, Vec2 worldPoint);
 };
 
+/// A `began` handler that claims the touches on a node.
+inline auto claimTouchesOn(const Node* node) {
+    return [node](const Touch& touch) { return CooUtil::isNodeContainsTouch(node, touch); };
+}
+
 }  // namespace game

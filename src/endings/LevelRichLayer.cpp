@@ -13,27 +13,12 @@ constexpr const char* OFFER_SOUND = "Audio_menu_show.mp3";
 void applyDrag(MyDialog* dialog) {
     dialog->listenToTouches({
         .swallows = true,
-        .began = [dialog](const Touch& touch) { return CooUtil::isNodeContainsTouch(dialog, touch); },
+        .began = claimTouchesOn(dialog),
         .moved = [dialog](const Touch& touch) { dialog->setPosition(dialog->getPosition() + touch.delta()); },
     });
 }
 
 }  // namespace
-
-void LevelRichScene::gotoWin() {
-    playSound(WIN_SOUND);
-    auto* box = addTo(this, GameObject::create("FailFrame.png"), centered(screenCenter()), 1);
-    const float middle = box->getCenter().x;
-    const auto* title =
-        addTo(box, MyLabelTTF::create(localized("CONGRATULATION"), {.size = 24}), centered(middle, 220));
-    addTo(box,
-          MyLabelTTF::create(localized("CONGRATULATION_RICH"),
-                             {.size = 18, .dimensions = {160, 120}, .vAlign = VAlign::Top}),
-          centered(middle, title->getMinY() - 80));
-    MyButton* ok = MyButton::createCommon(localized("OK"), 25, 44, [this] { back(); });
-    ok->setContentSize({76, 44});
-    addTo(box, ok, centered(middle, 62));
-}
 
 void LevelRichLayer::initStageWithoutPhysics() {
     Saved::richModeEntered.set(true);
@@ -132,6 +117,21 @@ void LevelRichLayer::showProgress(std::function<void()> followUp) {
     auto* progress = addTo(this, create<GameObject>(), centered(screenCenter()));
     progress->runAction(
         sequence(delay(FRAME_TIME), animate(frames, FRAME_TIME), call(std::move(followUp)), removeSelf()));
+}
+
+void LevelRichScene::gotoWin() {
+    playSound(WIN_SOUND);
+    auto* box = addTo(this, GameObject::create("FailFrame.png"), centered(screenCenter()), 1);
+    const float middle = box->getCenter().x;
+    const auto* title =
+        addTo(box, MyLabelTTF::create(localized("CONGRATULATION"), {.size = 24}), centered(middle, 220));
+    addTo(box,
+          MyLabelTTF::create(localized("CONGRATULATION_RICH"),
+                             {.size = 18, .dimensions = {160, 120}, .vAlign = VAlign::Top}),
+          centered(middle, title->getMinY() - 80));
+    MyButton* ok = MyButton::createCommon(localized("OK"), 25, 44, [this] { back(); });
+    ok->setContentSize({76, 44});
+    addTo(box, ok, centered(middle, 62));
 }
 
 }  // namespace game

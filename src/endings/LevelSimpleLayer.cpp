@@ -20,19 +20,6 @@ void addBlank(GameObject* wall, const Placement& where) {
 
 }  // namespace
 
-bool LevelSimpleScene::init() {
-    if (!StageSceneOf::init()) {
-        return false;
-    }
-    TipVeil::replaceHints(*this, 400, {{"SIMPLE_TIP", "OK"}});
-    return true;
-}
-
-void LevelSimpleScene::back() {
-    StageMap::gotoStageSelect();
-    playSound(CLICK_SOUND);
-}
-
 LevelSimpleLayer::LevelSimpleLayer() : PlatformStageLayer("TMX_empty.tmx", {screenCenter().x, BORDER}) {}
 
 // Unlike the real stages, this one may be left by the key.
@@ -47,13 +34,13 @@ void LevelSimpleLayer::initStageWithPhysics() {
     addBlank(addCrusher("StageSimple_left.png", rightBottom(BORDER, 0), inwards), rightBottom(5, 0));
     GameObject* rightWall = addCrusher("StageSimple_right.png", leftBottom(width - BORDER, 0), -inwards);
     addBlank(rightWall, leftBottom(rightWall->myGetWidth() - 5, 0));
-    addProp("StageSimple_block_bottom.png", leftTop(-1, BORDER), kinematicSolid, 10);
+    addProp("StageSimple_block_bottom.png", leftTop(-1, BORDER), kinematicSolid, Z_GROUND);
     addTo(this, HangingButton::create({.title = localized("SIMPLE_MODE")}), middleTop(width / 2, height + 1),
-          30);
+          Z_FRONT);
 }
 
 GameObject* LevelSimpleLayer::addCrusher(const std::string& picture, const Placement& where, Vec2 speed) {
-    GameObject* crusher = crushers_.emplace_back(addProp(picture, where, kinematicSolid, 10));
+    GameObject* crusher = crushers_.emplace_back(addProp(picture, where, kinematicSolid, Z_GROUND));
     crusher->setSpeed(speed.x, speed.y);
     crusher->playerBeginContactFunc = [this] { crush(); };
     return crusher;
@@ -64,6 +51,19 @@ void LevelSimpleLayer::crush() {
     for (GameObject* crusher : crushers_) {
         crusher->setSpeed(0, 0);
     }
+}
+
+bool LevelSimpleScene::init() {
+    if (!StageSceneOf::init()) {
+        return false;
+    }
+    TipVeil::replaceHints(*this, 400, {{"SIMPLE_TIP", "OK"}});
+    return true;
+}
+
+void LevelSimpleScene::back() {
+    StageMap::gotoStageSelect();
+    playSound(CLICK_SOUND);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "endings/StageEnd_1Scene.h"
 
 #include "app/Animation.h"
+#include "app/AudioManager.h"
 #include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
 #include "stage/StageMap.h"

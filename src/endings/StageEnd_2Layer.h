@@ -30,7 +30,6 @@ public:
 
 private:
     static constexpr float GROUND_Y = 120;
-    static constexpr int Z_FRONT = 30;
 
     StageEnd_2Scene& finalScene() const;
 

@@ -1,3 +1,5 @@
+// The fight with the king, and what the artifacts are really for.
+
 #include "app/LocalizeManager.h"
 #include "endings/StageEnd_2Scene.h"
 #include "endings/VellPieceBar.h"

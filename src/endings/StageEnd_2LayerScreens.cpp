@@ -1,3 +1,5 @@
+// Inside the castle: three screens that replay the hero's deaths.
+
 #include "app/LocalizeManager.h"
 #include "endings/DeathReplays.h"
 #include "endings/StageEnd_2Layer.h"

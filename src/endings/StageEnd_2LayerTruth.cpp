@@ -1,3 +1,5 @@
+// The king shows himself and explains.
+
 #include "app/CooUtil.h"
 #include "app/LocalizeManager.h"
 #include "endings/StageEnd_2Layer.h"

@@ -39,18 +39,6 @@ std::vector<std::string> answersTo(int question) {
 
 }  // namespace
 
-bool StrangePlaceScene::init() {
-    if (!StageSceneOf::init()) {
-        return false;
-    }
-    getOptionLayer()->getBackBtn()->setInvisableAndUntouchable(true);
-    TipVeil::replaceHints(
-        *this, 350,
-        {{isQuizOpen() ? "STRANGE_PLACE_PROMPT" : "STRANGE_PLACE_PROMPT_NOTHING", "SO_WHAT"},
-         {"STRANGE_PLACE_PROMPT_THEN", VersionManager::isAndroid() ? "SCREW_YOU" : "OK"}});
-    return true;
-}
-
 void StrangePlaceLayer::initStageWithoutPhysics() {
     if (isQuizOpen()) {
         makeDialogWithIndex(0);
@@ -119,6 +107,18 @@ void StrangePlaceLayer::showShareBtn() {
     button->setClickedFunc(ShareManager::share);
     button->setNeedSyncChildOpacity(true);
     fadeInFromNothing(button, 1);
+}
+
+bool StrangePlaceScene::init() {
+    if (!StageSceneOf::init()) {
+        return false;
+    }
+    getOptionLayer()->getBackBtn()->setInvisableAndUntouchable(true);
+    TipVeil::replaceHints(
+        *this, 350,
+        {{isQuizOpen() ? "STRANGE_PLACE_PROMPT" : "STRANGE_PLACE_PROMPT_NOTHING", "SO_WHAT"},
+         {"STRANGE_PLACE_PROMPT_THEN", VersionManager::isAndroid() ? "SCREW_YOU" : "OK"}});
+    return true;
 }
 
 }  // namespace game

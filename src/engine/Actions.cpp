@@ -135,12 +135,6 @@ Tween::Apply fading(Node& node, int from, int to) {
     return [&node, from, to](float progress) { node.setOpacity(mixChannel(from, to, progress)); };
 }
 
-Tween::Apply turning(Node& node, float angle) {
-    return [&node, from = node.getRotation(), angle](float progress) {
-        node.setRotation(from + angle * progress);
-    };
-}
-
 Tween::Apply moving(Node& node, Vec2 offset, float height = 0, int jumps = 0) {
     return [=, &node, from = node.getPosition(), last = node.getPosition()](float progress) mutable {
         const float arc = std::fmod(progress * static_cast<float>(jumps), 1.0f);
@@ -199,7 +193,11 @@ TweenPtr scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 TweenPtr rotateBy(float duration, float angle) {
-    return tween(duration, [angle](Node& node) { return turning(node, angle); });
+    return tween(duration, [angle](Node& node) -> Tween::Apply {
+        return [&node, from = node.getRotation(), angle](float progress) {
+            node.setRotation(from + angle * progress);
+        };
+    });
 }
 
 TweenPtr tintTo(float duration, Color color) {

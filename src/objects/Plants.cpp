@@ -7,7 +7,11 @@ namespace game {
 
 namespace {
 
-constexpr int FLYING_THINGS_Z = 70;
+// In seconds.
+constexpr float PRODUCE_INTERVAL = 7;
+constexpr float FIRE_INTERVAL = 2;
+
+constexpr int Z_FLYING_THINGS = 70;
 constexpr int COIN_WORTH = 10;
 
 }  // namespace
@@ -30,7 +34,7 @@ bool Plant::popCoin() {
         return false;
     }
     if (!gold_) {
-        gold_ = GameObject::create("Gold.png", getParent(), true, FLYING_THINGS_Z);
+        gold_ = GameObject::create("Gold.png", getParent(), true, Z_FLYING_THINGS);
         gold_->setScale(0.7f);
     }
     gold_->setPosition(getPosition() + Vec2{0, 24});
@@ -47,7 +51,7 @@ PlantFlower::PlantFlower() : Plant("StagePlant_flower.png") {
 
 void PlantFlower::update(float dt) {
     Plant::update(dt);
-    if (isDue(lastProduceTime_, produceInterval)) {
+    if (isDue(lastProduceTime_, PRODUCE_INTERVAL)) {
         produceMoney();
     }
 }
@@ -64,7 +68,7 @@ PlantGun::PlantGun() : Plant("StagePlant_gun_1.png") {
 
 void PlantGun::update(float dt) {
     Plant::update(dt);
-    if (isDue(lastFireTime_, fireInterval)) {
+    if (isDue(lastFireTime_, FIRE_INTERVAL)) {
         fire();
     }
 }
@@ -75,7 +79,7 @@ void PlantGun::fire() {
         return;
     }
     auto* bullet = addTo(getParent(), GameObject::create("RoundBullet.png"),
-                         centered(getPosition() + Vec2{40, 20}), FLYING_THINGS_Z);
+                         centered(getPosition() + Vec2{40, 20}), Z_FLYING_THINGS);
     bullet->createBox2dObjectWithPolyShape(getWorld());
     bullet->setBodyType(b2_kinematicBody);
     bullet->setSpeed(8, 0);

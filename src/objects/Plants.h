@@ -39,7 +39,6 @@ public:
 
     /// Told the coin's worth.
     Callback<int> moneyProducedFunc;
-    float produceInterval = 7;
 
 private:
     /// So that the first coin comes after two seconds.
@@ -53,8 +52,6 @@ public:
 
     void update(float dt) override;
     void fire();
-
-    float fireInterval = 2;
 
 private:
     double lastFireTime_ = 0;

@@ -11,7 +11,7 @@ class Player : public Creature {
 public:
     enum class JumpState { OnGround, InAir };
 
-    /// In metres a second.
+    /// In metres a second; it carries him 175 points up.
     static constexpr float JUMP_SPEED = 26;
 
     bool init() override;

@@ -71,8 +71,8 @@ public:
 
     virtual void gotoWin();
     virtual void gotoFail();
-    virtual void gotoNext();
-    virtual void restart();
+    void gotoNext();
+    void restart();
     virtual void back();
     void saveProgess() const;
 

@@ -18,7 +18,7 @@ namespace game {
 /// ...Objects.cpp (what stages place and remove) and ...Contacts.cpp (the player's rules).
 class PlatformStageLayer : public BaseStageLayer, public DPadDelegate, public PlantHost {
 public:
-    enum Z { Z_MAP = 5, Z_GROUND = 10, Z_PLAYER = 20 };
+    enum Z { Z_MAP = 5, Z_GROUND = 10, Z_PLAYER = 20, Z_FRONT = 30 };
 
     /// `playerStart` is the hero's left-bottom corner.
     explicit PlatformStageLayer(std::string tileMapFileName, Vec2 playerStart = {50, 200});

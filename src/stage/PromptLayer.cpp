@@ -14,10 +14,10 @@ namespace {
 
 constexpr Size FRAME{550, 330};
 constexpr float MIDDLE = FRAME.width / 2;
-constexpr int CONTENT_Z = 10;
-constexpr int DEMO_Z = 13;
-constexpr int PAGES_Z = 20;
-constexpr int FRONT_Z = 30;
+constexpr int Z_CONTENT = 10;
+constexpr int Z_DEMO = 13;
+constexpr int Z_PAGES = 20;
+constexpr int Z_FRONT = 30;
 
 /// A slap may start this many points away from Vell, and must travel this far on both axes.
 constexpr float SLAP_REACH = 80;
@@ -34,7 +34,7 @@ PromptLayer::PromptLayer(PromptHost& host) : host_(host), slapsLeft_(host.getNee
     initSlapSide();
     initPaySide();
     backBtn_ = addTo(mainFrame_, MyButton::createCommon(localized("BACK_TITLE"), 20, 45, [this] { hide(); }),
-                     centered(MIDDLE, 37), FRONT_Z);
+                     centered(MIDDLE, 37), Z_FRONT);
     initSlapGesture();
     takeIntroDemo();
     hide();
@@ -48,38 +48,38 @@ void PromptLayer::initBackdrop() {
 void PromptLayer::initHeading() {
     titleBook_ = GameObject::create("Thumb_book.png");
     auto* title = Panel::create("AvatarFrame.png", {20, 20, 15, 15}, {titleBook_->myGetWidth() + 20, 58});
-    addTo(mainFrame_, title, centered(MIDDLE, FRAME.height - 3), FRONT_Z);
+    addTo(mainFrame_, title, centered(MIDDLE, FRAME.height - 3), Z_FRONT);
     addTo(title, titleBook_, centered(title->getCenter()), 1);
 
     descLbl_ = addTo(mainFrame_, MyLabelTTF::create(localized("PROMPT_WAYS"), {.size = 18}),
-                     middleTop(MIDDLE, FRAME.height - 40), CONTENT_Z);
+                     middleTop(MIDDLE, FRAME.height - 40), Z_CONTENT);
     sep_ = addTo(mainFrame_, create<LayerColor>(BLACK, Size{2, 144}),
-                 middleTop(MIDDLE, descLbl_->getMinY() - 15), CONTENT_Z);
+                 middleTop(MIDDLE, descLbl_->getMinY() - 15), Z_CONTENT);
 }
 
 void PromptLayer::initSlapSide() {
     auto* heading = addTo(mainFrame_, MyLabelTTF::create(localized("PROMPT_WAY_1"), {.size = 18}),
-                          leftTop(33, descLbl_->getMinY() - 15), CONTENT_Z);
+                          leftTop(33, descLbl_->getMinY() - 15), Z_CONTENT);
     vell_ = addTo(mainFrame_, GameObject::create("Prompt_vell.png"), leftTop(33, heading->getMinY() - 14),
-                  CONTENT_Z);
+                  Z_CONTENT);
     vell_->setNeedSyncChildOpacity(false);
     cuff_ = GameObject::create("Prompt_cuff.png", vell_, false, 2);
     cuff_->setPosition({62, 51});
 
-    countRemainLabel_ = mainFrame_->addChild(MyLabelTTF::create("", {.size = 16}), CONTENT_Z);
+    countRemainLabel_ = mainFrame_->addChild(MyLabelTTF::create("", {.size = 16}), Z_CONTENT);
     slapTipsLabel_ = MyLabelTTF::create(localized("PROMPT_DEVELOPER"),
                                         {.size = 13, .dimensions = {150, 50}, .vAlign = VAlign::Top});
-    addTo(mainFrame_, slapTipsLabel_, centered(vell_->getMidX(), vell_->getMinY() - 29), CONTENT_Z);
+    addTo(mainFrame_, slapTipsLabel_, centered(vell_->getMidX(), vell_->getMinY() - 29), Z_CONTENT);
 
-    arrow_ = GameObject::create("Arrow_lt_to_rb.png", mainFrame_, false, DEMO_Z);
+    arrow_ = GameObject::create("Arrow_lt_to_rb.png", mainFrame_, false, Z_DEMO);
     arrow_->setPosition(vell_->getPosition());
-    finger_ = GameObject::create("Finger.png", mainFrame_, false, DEMO_Z);
+    finger_ = GameObject::create("Finger.png", mainFrame_, false, Z_DEMO);
     finger_->setAnchorPoint({0.26f, 0.9f});
 }
 
 void PromptLayer::initPaySide() {
     rightLayer_ = mainFrame_->addChild(
-        create<PromptPaySide>(Vec2{sep_->getBoundingBox().maxX() + 23, descLbl_->getMinY() - 15}), CONTENT_Z);
+        create<PromptPaySide>(Vec2{sep_->getBoundingBox().maxX() + 23, descLbl_->getMinY() - 15}), Z_CONTENT);
     rightLayer_->paidFunc = [this] { showPromptContent(); };
     rightLayer_->catTouchedFunc = [this] { catTouchedFunc(); };
 }
@@ -194,7 +194,7 @@ void PromptLayer::showPromptContent() {
     if (!promptContentLayer_) {
         promptContentLayer_ =
             create<PromptPages>(host_.getPromtImageFileNames(), screenCenter().x - MIDDLE + CORNER.x);
-        addTo(mainFrame_, promptContentLayer_, leftBottom(CORNER), PAGES_Z);
+        addTo(mainFrame_, promptContentLayer_, leftBottom(CORNER), Z_PAGES);
     }
     titleBook_->stopAllActions();
     titleBook_->setScale(0.8f);

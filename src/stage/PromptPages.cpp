@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr Size PAGE{505, 280};
-constexpr int CONTROLS_Z = 11;
+constexpr int Z_CONTROLS = 11;
 
 Sprite* fadingIn(const std::string& picture) {
     auto* sprite = create<Sprite>(picture);
@@ -51,9 +51,9 @@ void PromptPages::addPageControls(float screenX) {
             {.picture = "Thumb_move_left.png", .zoomsWhenPressed = true, .clickSound = "Audio_menu_show.mp3"},
             [this, previous] { dirClicked(previous); });
         const float onScreen = std::clamp(x, 15 - screenX, visibleSize().width - 15 - screenX);
-        return addTo(this, button, centered(onScreen, PAGE.height / 2), CONTROLS_Z);
+        return addTo(this, button, centered(onScreen, PAGE.height / 2), Z_CONTROLS);
     };
-    percentInfo_ = addTo(this, MyLabelTTF::create("", {.size = 20}), centered(420, 14), CONTROLS_Z);
+    percentInfo_ = addTo(this, MyLabelTTF::create("", {.size = 20}), centered(420, 14), Z_CONTROLS);
     leftBtn_ = addButton(true, -80);
     rightBtn_ = addButton(false, 587);
     rightBtn_->setScaleX(-1);

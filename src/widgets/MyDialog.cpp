@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 
+constexpr float CONTENT_TOP_MARGIN = 48;
 constexpr float SIDE_MARGINS = 77;
 constexpr float BUTTON_PITCH = 110;
 constexpr float BUTTON_ROW_HEIGHT = 80;
@@ -54,11 +55,12 @@ MyButton* MyDialog::getButton(int index) const {
 float MyDialog::getCalcHeight() const {
     const float textHeight = contentLabel_ ? contentLabel_->myGetHeight() : 0;
     return std::max(minHeight,
-                    contentTopMargin + 40 + textHeight + (buttons_.empty() ? 0 : BUTTON_ROW_HEIGHT));
+                    CONTENT_TOP_MARGIN + 40 + textHeight + (buttons_.empty() ? 0 : BUTTON_ROW_HEIGHT));
 }
 
 Vec2 MyDialog::getAdjustedContentLabelPosition() const {
-    return {dialogWidth_ / 2 + 5, getCalcHeight() - contentTopMargin - 15 - contentLabel_->myGetHeight() / 2};
+    return {dialogWidth_ / 2 + 5,
+            getCalcHeight() - CONTENT_TOP_MARGIN - 15 - contentLabel_->myGetHeight() / 2};
 }
 
 void MyDialog::layOut() {

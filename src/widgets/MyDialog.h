@@ -27,7 +27,6 @@ public:
 
     virtual float getCalcHeight() const;
 
-    float contentTopMargin = 48;
     float minHeight = -1;
 
 protected:

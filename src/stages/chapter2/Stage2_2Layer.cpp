@@ -77,7 +77,7 @@ void Stage2_2Layer::addArch() {
     addObject("Arch_column.png", leftBottom(624, 120), staticSensor, Z_GROUND);
     addBar();
     archSensor_ = onEnter(tiles(25, 5, 6.5f, 3), [this] { dropBar(); });
-    addScenery("Arch_column.png", leftBottom(708, 120), 30);
+    addScenery("Arch_column.png", leftBottom(708, 120), Z_FRONT);
     AudioManager::preloadEffect("Audio_shit_fly.mp3");
 }
 

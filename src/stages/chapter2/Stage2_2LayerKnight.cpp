@@ -1,3 +1,5 @@
+// The knight: his duel, and his chase to the arch.
+
 #include "app/Animation.h"
 #include "stages/chapter2/Stage2_2Layer.h"
 #include "stages/patterns/Combat.h"
@@ -50,7 +52,7 @@ void Stage2_2Layer::beginDuel() {
     FightMenu* menu = createFightMenu({{"ITEM_ATTACK", [this] { playerAttack(); }},
                                        {"ITEM_DEFENSE", [this] { dcAttack(); }},
                                        {"ITEM_ESCAPE", [this] { playerEscape(); }}});
-    addTo(this, menu, leftMiddle(getPlayer()->getMaxX() + 20, screenCenter().y - 20), 30);
+    addTo(this, menu, leftMiddle(getPlayer()->getMaxX() + 20, screenCenter().y - 20), Z_FRONT);
 }
 
 void Stage2_2Layer::playerAttack() {
@@ -195,7 +197,7 @@ void Stage2_2Layer::sendSaw() {
     sawSent_ = true;
     for (const float offset : {0.0f, 30.0f, 60.0f}) {
         GameObject* saw = addProp("Saw.png", leftBottom(knight_->getMinX() + offset, knight_->getMaxY()),
-                                  kinematicSensor, 30);
+                                  kinematicSensor, Z_FRONT);
         saw->setType(TYPE_SAW);
         saw->setScaleY(-1);
         saw->setSpeed(0, 14);

@@ -68,7 +68,7 @@ void Stage3_1Layer::armTheWayBack() {
 
 void Stage3_1Layer::collapseBridge() {
     letFall(bridgePieces_);
-    playBrokenEffect({408, GROUND_Y}, 30);
+    playBrokenEffect({408, GROUND_Y}, Z_FRONT);
     setTileMapRectVisible(false, "StaticDec", {13, 14, 8, 2});
 }
 

@@ -63,7 +63,7 @@ void Stage3_2Layer::initStageWithPhysics() {
 
 // The one brick to be seen is the only way up, and has a flower in it. A knock at any brick builds a roof.
 void Stage3_2Layer::addBricks() {
-    UnknownBrick* first = addQuestionBrick(leftBottom(336, ROOF_Y), 30);
+    UnknownBrick* first = addQuestionBrick(leftBottom(336, ROOF_Y), Z_FRONT);
     first->usedText = characterOfSaying(6);
     first->knockedFunc = [this] { closeRoof(); };
     onEnter(tiles(13, 11, 1, 2), [this, first] { sproutBitingFlower(*this, *first, {.withdraws = true}); });
@@ -117,7 +117,7 @@ GameObject* Stage3_2Layer::addPipe(Vec2 corner) {
     constexpr Size SIDE{TILE, 6 * TILE};
     addWall(Rect::of(corner, SIDE));
     addWall(Rect::of(corner + tile(3, 0), SIDE));
-    return addScenery("Pipe.png", leftBottom(corner), 30);
+    return addScenery("Pipe.png", leftBottom(corner), Z_FRONT);
 }
 
 GameObject* Stage3_2Layer::addPlatform(Vec2 corner, const BodySpec& body) {

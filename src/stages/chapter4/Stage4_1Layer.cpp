@@ -91,7 +91,6 @@ GameObject* Stage4_1Layer::addSideScrip(const std::string& picture, float screen
     const float reach = book_->myGetWidth() - 9 + scrip->myGetWidth() / 2;
     addTo(book_, scrip, centered(rest, screenY - book_->getMinY()), -1);
 
-    const auto grab = [scrip](const Touch& touch) { return CooUtil::isNodeContainsTouch(scrip, touch); };
     const auto pull = [=](const Touch& touch) {
         const float x = scrip->getPositionX() + touch.delta().x;
         if (x > reach && !std::exchange(scrip->triggered, true)) {
@@ -99,7 +98,7 @@ GameObject* Stage4_1Layer::addSideScrip(const std::string& picture, float screen
         }
         scrip->setPositionX(std::clamp(x, rest, reach));
     };
-    scrip->listenToTouches({.swallows = true, .began = grab, .moved = pull});
+    scrip->listenToTouches({.swallows = true, .began = claimTouchesOn(scrip), .moved = pull});
     return scrip;
 }
 

@@ -25,7 +25,7 @@ void Stage4_1Layer::showBomb() {
         mark->setVisible(false);
     }
     screen_->listenToTouches(
-        {.began = [this](const Touch& touch) { return CooUtil::isNodeContainsTouch(screen_, touch); },
+        {.began = claimTouchesOn(screen_),
          .moved = [this](const Touch& touch) { bomb_->setPosition(bomb_->getPosition() + touch.delta()); },
          .ended = [this](const Touch&) { bombReleased(); }});
     if (!std::exchange(getParentScene<Stage4_1Scene>()->fingerHintShown, true)) {

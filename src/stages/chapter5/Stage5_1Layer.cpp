@@ -44,7 +44,7 @@ void Stage5_1Layer::gotoFail(bool withFall, float delay) {
 void Stage5_1Layer::addLandscape() {
     makeHillWithLeftBottomT(3, 44, 0);
     makeHillWithLeftBottomT(2, 66, 5);
-    addScenery("Cloud_3_cute.png", leftBottom(1176, 336), 10);
+    addScenery("Cloud_3_cute.png", leftBottom(1176, 336), Z_GROUND);
     addGreetingBoard(*this, {.textKey = "STAGE5_1_HELLO",
                              .leftTop = {96, 384},
                              .emoji = "HelloBoard_emoji_smile.png",
@@ -83,8 +83,8 @@ void Stage5_1Layer::addJumpButtonTheft() {
 }
 
 void Stage5_1Layer::addPlatform() {
-    platform_ =
-        addProp("Stage5_dyna_platform.png", leftBottom(1056, 0), kinematicSolid.less(48, 0).ledByNode(), 10);
+    platform_ = addProp("Stage5_dyna_platform.png", leftBottom(1056, 0),
+                        kinematicSolid.less(48, 0).ledByNode(), Z_GROUND);
     onFirstTouch(platform_, [this] { getDPadLayer()->restoreFunc1Position(); });
     const auto grab = [this](const Touch& touch) {
         return platformDraggable_ && CooUtil::isNodeContainsTouch(platform_, touch);
@@ -109,17 +109,17 @@ void Stage5_1Layer::withdrawPlatform() {
 
 void Stage5_1Layer::dropDung() {
     for (const float x : {1200.0f, 1248.0f}) {
-        makeDeadly(addProp("Shit.png", leftBottom(x, 312), dynamicSensor, 30), true);
+        makeDeadly(addProp("Shit.png", leftBottom(x, 312), dynamicSensor, Z_FRONT), true);
     }
     playSound("Audio_missile.mp3");
 }
 
 void Stage5_1Layer::addTree() {
-    makePerch(addObject("TreeTiny_1.png", leftBottom(1680, 120), staticSolid, 10));
+    makePerch(addObject("TreeTiny_1.png", leftBottom(1680, 120), staticSolid, Z_GROUND));
 }
 
 void Stage5_1Layer::addLastSlime() {
-    lastSlime_ = addProp("Slime_2.png", leftBottom(1872, 120), dynamicSolid.frictionless(), 30);
+    lastSlime_ = addProp("Slime_2.png", leftBottom(1872, 120), dynamicSolid.frictionless(), Z_FRONT);
     makeDeadlySlime(*this, lastSlime_);
 }
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// A rain of slimes, a pit with a platform that only a finger can move, and a slime that jumps
-/// whenever the hero does.
+/// A rain of slimes, a pit with a platform that only a finger can move, and a slime that jumps whenever the
+/// hero does.
 class Stage5_1Layer : public PlatformStageLayer {
 public:
     Stage5_1Layer();

@@ -63,7 +63,7 @@ void Stage5_2Layer::addBoards() {
 }
 
 void Stage5_2Layer::addWing() {
-    GameObject* wing = addProp("Wing.png", leftBottom(192, 120), kinematicSensor.ledByNode(), 10);
+    GameObject* wing = addProp("Wing.png", leftBottom(192, 120), kinematicSensor.ledByNode(), Z_GROUND);
     wing->runAction(bob(1.2f, {0, 10}));
     onFirstTouch(wing, [this, wing] {
         // Body and all, or the hero could crash into it after his first flap.
@@ -116,7 +116,7 @@ void Stage5_2Layer::initProgessBtn() {
 
 void Stage5_2Layer::addNewWorld() {
     // It stops a jump across the pit, and is no stepping stone afterwards.
-    addCrumblingHiddenBrick(*this, leftBottom(-240, 216), 30);
+    addCrumblingHiddenBrick(*this, leftBottom(-240, 216), Z_FRONT);
     for (const float x : {-360.0f, -600.0f}) {
         addKillerCloud(*this, {.corner = {x, 264},
                                .body = staticSensor.less(20, 25),

@@ -8,8 +8,7 @@
 
 namespace game {
 
-/// A pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the
-/// left.
+/// A pair of wings, a counter, and pipes that go on for ever to the right. The exit is on the left.
 class Stage5_2Layer : public PlatformStageLayer {
 public:
     Stage5_2Layer();

@@ -36,7 +36,7 @@ void Stage5_3Layer::addGearsAndDoor() {
     for (const Vec2 corner : {tile(6, 20), tile(14, 14), tile(6, 6)}) {
         addGear(corner);
     }
-    door_ = addObject("Door.png", leftBottom(288, 144), staticSensor, 10);
+    door_ = addObject("Door.png", leftBottom(288, 144), staticSensor, Z_GROUND);
     door_->setVisible(false);
     door_->playerBeginContactFunc = [this](b2Vec2 normal) {
         if (normal.y < 0 && door_->isVisible()) {
@@ -46,7 +46,7 @@ void Stage5_3Layer::addGearsAndDoor() {
 }
 
 void Stage5_3Layer::addGear(Vec2 corner) {
-    GameObject* gear = addObject("Gear.png", leftBottom(corner), staticSensor.less(6, 0), 10);
+    GameObject* gear = addObject("Gear.png", leftBottom(corner), staticSensor.less(6, 0), Z_GROUND);
     gear->runAction(repeatForever(rotateBy(4, 360)));
     onFirstTouch(gear, [this, gear] {
         remove(gear);
@@ -63,13 +63,13 @@ void Stage5_3Layer::gearInvoked() {
 
 void Stage5_3Layer::addShaft() {
     onEnter(tiles(8, 18, 4, 1), [this] { beginFish(*this, leftBottom(tile(8.2f, 6)), 8); });
-    UnknownBrick* brick = addHiddenBrick(leftBottom(192, 240), 30);
+    UnknownBrick* brick = addHiddenBrick(leftBottom(192, 240), Z_FRONT);
     brick->knocksLeft = 3;
     brick->knockedFunc = [this, brick] { broken(brick); };
 }
 
 void Stage5_3Layer::addWalkingSlime() {
-    GameObject* slime = addProp("Slime_2.png", leftBottom(528, 144), dynamicSolid.frictionless(), 10);
+    GameObject* slime = addProp("Slime_2.png", leftBottom(528, 144), dynamicSolid.frictionless(), Z_GROUND);
     markAsSlime(slime);
     makeDeadlySlime(*this, slime);
     slime->playerBeginContactFunc = [slime, bite = slime->playerBeginContactFunc](b2Vec2 normal) {
@@ -81,8 +81,8 @@ void Stage5_3Layer::addWalkingSlime() {
 
 void Stage5_3Layer::addSlimePipe() {
     // The step that the pipe is too high without.
-    addHiddenBrick(leftBottom(624, 240), 30);
-    addScenery("Pipe.png", leftBottom(720, 216), 30);
+    addHiddenBrick(leftBottom(624, 240), Z_FRONT);
+    addScenery("Pipe.png", leftBottom(720, 216), Z_FRONT);
     for (const Vec2 corner : {tile(30, 8), tile(30, 10), tile(32, 8), tile(32, 10)}) {
         addScenery("BrickCon.png", leftBottom(corner), 31);
     }
@@ -93,7 +93,7 @@ void Stage5_3Layer::addSlimePipe() {
 
     box_ = TalkBox2::createBeside(localized("STAGE5_3_SLIME_1"), 200);
     box_->setAnchorPoint({0, 0});
-    addTo(this, box_, leftBottom(840, 360), 10)->show(0.1f);
+    addTo(this, box_, leftBottom(840, 360), Z_GROUND)->show(0.1f);
 }
 
 void Stage5_3Layer::throwSlimesEvery(float seconds) {
@@ -102,7 +102,7 @@ void Stage5_3Layer::throwSlimesEvery(float seconds) {
 }
 
 void Stage5_3Layer::showRepeatSlimes() {
-    GameObject* slime = addProp("Slime_2.png", centered(768, 336), kinematicSensor.ledByNode(), 10);
+    GameObject* slime = addProp("Slime_2.png", centered(768, 336), kinematicSensor.ledByNode(), Z_GROUND);
     slime->setType(TYPE_SLIME);
     slime->removeNodeOnRemove = true;
     makeDeadly(slime);
@@ -110,7 +110,7 @@ void Stage5_3Layer::showRepeatSlimes() {
 }
 
 void Stage5_3Layer::addQuestionMarks() {
-    UnknownBrick* brick = addQuestionBrick(leftBottom(480, 240), 30);
+    UnknownBrick* brick = addQuestionBrick(leftBottom(480, 240), Z_FRONT);
     brick->knockedFunc = [this, brick] {
         GameObject* mark =
             addMark(brick->getPosition() - Vec2{0, 1}, kinematicSensor, [this] { badMarkClicked(); });
@@ -144,7 +144,7 @@ void Stage5_3Layer::goodMarkClicked() {
 // jumping out of its way, but it gives up just short of the pipe.
 void Stage5_3Layer::addTank() {
     for (const float x : {864.0f, 912.0f, 960.0f}) {
-        addHiddenBrick(leftBottom(x, 240), 10);
+        addHiddenBrick(leftBottom(x, 240), Z_GROUND);
     }
     GameObject* tank = addProp("Tank.png", rightBottom(1392, 144), kinematicSensor, 11);
     tank->playerBeginContactFunc = [this, tank] {

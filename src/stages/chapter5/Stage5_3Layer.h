@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// The dungeon of the first artifact: gears that open and shut a door, a pipe full of slimes, and
-/// a tank behind the shrine.
+/// The dungeon of the first artifact: gears that open and shut a door, a pipe full of slimes, and a tank
+/// behind the shrine.
 class Stage5_3Layer : public PlatformStageLayer {
 public:
     Stage5_3Layer();

@@ -79,7 +79,7 @@ void Stage6_2Layer::addPipes() {
 void Stage6_2Layer::addFishTriggers() {
     const auto addTrigger = [this](float column, Callback<> launch) {
         auto* strip = SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(column, 8, 1, 20));
-        addChild(strip, 30)->triggerFunc = [launch = std::move(launch)] {
+        addChild(strip, Z_FRONT)->triggerFunc = [launch = std::move(launch)] {
             playSound("Audio_missile.mp3");
             launch();
         };
@@ -93,7 +93,7 @@ void Stage6_2Layer::addFishTriggers() {
 }
 
 void Stage6_2Layer::addFishStormBrick() {
-    addQuestionBrick(leftBottom(312, 288), 30)->knockedFunc = [this] {
+    addQuestionBrick(leftBottom(312, 288), Z_FRONT)->knockedFunc = [this] {
         const auto volley = [this] { launchFish(120, 2 * PIPE_COUNT); };
         playSound("Audio_missile.mp3");
         volley();
@@ -124,7 +124,7 @@ void Stage6_2Layer::keepLastPipeBusy() {
 
 // It spoils the jump over the pit, and then serves as the step for a better one. Briefly.
 void Stage6_2Layer::addCrumblingBrick() {
-    UnknownBrick* brick = addHiddenBrick(leftBottom(576, 216), 30);
+    UnknownBrick* brick = addHiddenBrick(leftBottom(576, 216), Z_FRONT);
     brick->playerBeginContactFunc = [this, brick](b2Vec2 normal) {
         if (normal.y < 0 && brick->isVisible() && !std::exchange(brick->triggered, true)) {
             broken(brick, 0.8f);
@@ -134,7 +134,7 @@ void Stage6_2Layer::addCrumblingBrick() {
 
 // The only refuge from the slimes, who know that.
 void Stage6_2Layer::addTree() {
-    GameObject* tree = addObject("TreeTiny_2.png", leftBottom(TREE_X, 120), staticSolid, 10);
+    GameObject* tree = addObject("TreeTiny_2.png", leftBottom(TREE_X, 120), staticSolid, Z_GROUND);
     tree->preSolveFunc = [this](Sprite* other, b2Contact* contact, b2Vec2) {
         if (other != getPlayer()) {
             contact->SetEnabled(false);
@@ -158,11 +158,11 @@ void Stage6_2Layer::addSlimeRow() {
     for (int step = 0; step < SLIME_COUNT; ++step) {
         const float offset = 48 * static_cast<float>(step);
         GameObject* slime = addProp("Slime_2.png", middleBottom(1008 + offset, 120 + offset),
-                                    dynamicSolid.frictionless(), 30);
+                                    dynamicSolid.frictionless(), Z_FRONT);
         makeDeadlySlime(*this, slime);
         slimeRow_.push_back(slime);
     }
-    addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(38, 5, 1, 20)), 30)
+    addChild(SensorObject::createWithEdgeShapeWithLeftBottom(getWorld(), tiles(38, 5, 1, 20)), Z_FRONT)
         ->triggerFunc = [this] { moveSlimes(); };
 }
 
@@ -190,7 +190,7 @@ void Stage6_2Layer::makeSlimesJump() {
 }
 
 void Stage6_2Layer::addPadSwitch() {
-    GameObject* machine = addObject(switchPicture(false), leftBottom(1368, 312), staticSensor, 10);
+    GameObject* machine = addObject(switchPicture(false), leftBottom(1368, 312), staticSensor, Z_GROUND);
     onEnter(tiles(57.1f, 13, 1.8f, 0.5f), {})->playerBeginContactFunc = [this, machine] {
         switchIsOn_ = !switchIsOn_;
         throwSwitch(machine, switchIsOn_);
@@ -239,7 +239,7 @@ void Stage6_2Layer::wakeHill() {
 // They stop a jump over the hill, and bear nobody.
 void Stage6_2Layer::addBricksOverHill() {
     for (const float x : {1704.0f, 1752.0f, 1800.0f}) {
-        addCrumblingHiddenBrick(*this, leftBottom(x, 216), 10);
+        addCrumblingHiddenBrick(*this, leftBottom(x, 216), Z_GROUND);
     }
 }
 

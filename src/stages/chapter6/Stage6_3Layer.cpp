@@ -46,7 +46,7 @@ void Stage6_3Layer::initAfterTransition() {
 
 void Stage6_3Layer::addDoorWithFalseFloor() {
     const Bricks floor = addBrickStack(18, 0);
-    GameObject* door = addObject("Door.png", leftBottom(528, FLOOR_Y), staticSolid, 10);
+    GameObject* door = addObject("Door.png", leftBottom(528, FLOOR_Y), staticSolid, Z_GROUND);
     addSwitch(*this, leftBottom(480, 144), [this, floor, door](GameObject* machine) {
         breakDoor(door);
         letFall(floor);
@@ -56,7 +56,7 @@ void Stage6_3Layer::addDoorWithFalseFloor() {
 
 void Stage6_3Layer::addDoorWithFalseCeiling() {
     const Bricks ceiling = addBrickStack(30, 14);
-    GameObject* door = addObject("Door.png", leftBottom(816, FLOOR_Y), staticSolid, 10);
+    GameObject* door = addObject("Door.png", leftBottom(816, FLOOR_Y), staticSolid, Z_GROUND);
     addSwitch(*this, leftBottom(768, 144), [this, ceiling, door] {
         delayRun(1, [this, ceiling, door] {
             breakDoor(door);
@@ -69,7 +69,7 @@ void Stage6_3Layer::addDoorWithFalseCeiling() {
 void Stage6_3Layer::addUnlockedDoor() {
     const Bricks floor = addBrickStack(42, 0);
     const Bricks ceiling = addBrickStack(42, 14);
-    GameObject* door = addObject("Door_broken.png", leftBottom(1104, FLOOR_Y), staticSensor, 10);
+    GameObject* door = addObject("Door_broken.png", leftBottom(1104, FLOOR_Y), staticSensor, Z_GROUND);
     door->playerBeginContactFunc = [this, door] { breakDoor(door); };
     addSwitch(*this, leftBottom(1056, 144), [this, floor, ceiling, door](GameObject* machine) {
         letFall(floor);
@@ -99,15 +99,16 @@ void Stage6_3Layer::breakDoor(GameObject* door) {
 void Stage6_3Layer::addBridge() {
     for (int piece = 0; piece < BRIDGE_PIECES; ++piece) {
         const float x = BRIDGE_START_X + TILE * static_cast<float>(piece);
-        bridgePieces_.push_back(addProp(bridgePicture(piece), leftTop(x, FLOOR_Y), staticSolid.edges(), 10));
+        bridgePieces_.push_back(
+            addProp(bridgePicture(piece), leftTop(x, FLOOR_Y), staticSolid.edges(), Z_GROUND));
     }
 }
 
 // The slime waits until the hero is too far out to turn back or to jump across, and steps on the axe.
 void Stage6_3Layer::addBridgeKeeper() {
-    GameObject* hinge = addScenery("Hinge.png", rightBottom(BRIDGE_END_X, FLOOR_Y), 10);
+    GameObject* hinge = addScenery("Hinge.png", rightBottom(BRIDGE_END_X, FLOOR_Y), Z_GROUND);
     GameObject* axe = addScenery("Axe.png", middleBottom(1752, 288), 4);
-    slime_ = addProp("Slime_2.png", leftBottom(1776, 288), dynamicSolid, 30);
+    slime_ = addProp("Slime_2.png", leftBottom(1776, 288), dynamicSolid, Z_FRONT);
     slime_->notGround = true;
     makeDeadlySlime(*this, slime_);
 
@@ -138,7 +139,7 @@ void Stage6_3Layer::bridgeFall() {
 
 // It flies through everything but the soles of a living hero.
 void Stage6_3Layer::launchMissile() {
-    GameObject* missile = addProp("Missile_2.png", rightBottom(0, 264), kinematicSolid, 10);
+    GameObject* missile = addProp("Missile_2.png", rightBottom(0, 264), kinematicSolid, Z_GROUND);
     missile->setSpeed(MISSILE_SPEED, 0);
     missile->playerBeginContactFunc = [this, missile](b2Vec2 normal) { missileHitHero(*missile, normal); };
     missile->preSolveFunc = [this](Sprite* other, b2Contact* contact, b2Vec2 normal) {

@@ -145,7 +145,7 @@ void Stage7_2Layer::addThirdFloor() {
 // The frame promises a step towards the exit, and the flower is there by the time the hero lands on it.
 void Stage7_2Layer::addFlowerTrap(float left) {
     addScenery("BrickFrame.png", leftBottom(left, 1152), Z_GROUND);
-    UnknownBrick* brick = addHiddenBrick(leftBottom(left, 1152), 30);
+    UnknownBrick* brick = addHiddenBrick(leftBottom(left, 1152), Z_FRONT);
     brick->knockedFunc = [this, brick, left] {
         onEnter(tiles(left / TILE - 2, 50, 6, 2),
                 [this, brick] { sproutBitingFlower(*this, *brick, {.bodyWidth = 48}); });

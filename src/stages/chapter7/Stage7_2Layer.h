@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// A tower of slimes with the exit out of reach above it. The way up is a spring, buried in a part
-/// of the map that the camera keeps to itself. That part is built in Stage7_2LayerBottom.cpp.
+/// A tower of slimes with the exit out of reach above it. The way up is a spring, buried in a part of the map
+/// that the camera keeps to itself. That part is built in Stage7_2LayerBottom.cpp.
 class Stage7_2Layer : public PlatformStageLayer {
 public:
     Stage7_2Layer();

@@ -1,3 +1,5 @@
+// The hidden part below the tower, where the spring is buried.
+
 #include "stages/chapter7/Stage7_2Layer.h"
 #include "stages/patterns/Spring.h"
 #include "stages/patterns/Traps.h"
@@ -54,7 +56,7 @@ void Stage7_2Layer::addSawRow(float firstX, float step, const Rect& trigger, boo
     std::vector<ActionPtr> drops;
     for (int index = 0; index < SAWS_IN_A_ROW; ++index) {
         const float x = firstX + step * static_cast<float>(index);
-        GameObject* saw = addProp("Saw.png", middleTop(x, CEILING_Y), staticSensor, 30);
+        GameObject* saw = addProp("Saw.png", middleTop(x, CEILING_Y), staticSensor, Z_FRONT);
         makeDeadly(saw);
         const auto drop = [saw, heard] {
             saw->setBodyType(b2_dynamicBody);

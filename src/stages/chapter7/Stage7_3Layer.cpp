@@ -102,7 +102,7 @@ void Stage7_3Layer::addRisingStep() {
             brick->nodeFollowsBody = false;
             brick->runAction(moveBy(0.2f, {0, rise}));
         }
-        playBrokenEffect({600, 144}, 30);
+        playBrokenEffect({600, 144}, Z_FRONT);
     };
     onEnter(tiles(22.9f, 0, 1, 20), [this, moveStep] {
         moveStep(TILE);
@@ -128,7 +128,7 @@ void Stage7_3Layer::addHiddenBricks() {
 void Stage7_3Layer::addCeilingSaws() {
     for (int column = 40; column < 56; ++column) {
         GameObject* saw =
-            addProp("Saw.png", leftTop(static_cast<float>(column) * TILE, 480), staticSensor, 30);
+            addProp("Saw.png", leftTop(static_cast<float>(column) * TILE, 480), staticSensor, Z_FRONT);
         makeDeadly(saw);
         ceilingSaws_.push_back(saw);
     }

@@ -55,7 +55,7 @@ void BloodIndicator::refresh() {
 void BloodIndicator::applyBloodFrameDragLogic() {
     listenToTouches({
         .swallows = true,
-        .began = [this](const Touch& touch) { return CooUtil::isNodeContainsTouch(this, touch); },
+        .began = claimTouchesOn(this),
         .moved = [this](const Touch& touch) { draggedFunc(countSegmentsBelow(touch)); },
     });
 }

@@ -22,18 +22,6 @@ void aim(GameObject& bullet, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-Stage8_1Scene::Stage8_1Scene()
-    : StageSceneOf({.music = "Audio_miracle_park.mp3",
-                    .hintPictures = 3,
-                    .transition = Transition::SwipeableCurtain,
-                    .transitionOnRestart = true,
-                    .replay = false}) {}
-
-void Stage8_1Scene::initPromptLayer() {
-    StageSceneOf::initPromptLayer();
-    getPromptLayer()->catTouchedFunc = [this] { getStageLayer()->setCatGet(); };
-}
-
 Stage8_1Layer::Stage8_1Layer() : PlatformStageLayer("TMX_8_1.tmx", {screenCenter().x - 25, 96}) {
     removeAllNodesOnRemove = true;
     getWorld()->SetGravity({0, 0});
@@ -293,6 +281,18 @@ void Stage8_1Layer::initRound3() {
     }
     getDPadLayer()->setEnable(true, true);
     showRoundBanner("Round 3", [this] { initRound3Inner(); });
+}
+
+Stage8_1Scene::Stage8_1Scene()
+    : StageSceneOf({.music = "Audio_miracle_park.mp3",
+                    .hintPictures = 3,
+                    .transition = Transition::SwipeableCurtain,
+                    .transitionOnRestart = true,
+                    .replay = false}) {}
+
+void Stage8_1Scene::initPromptLayer() {
+    StageSceneOf::initPromptLayer();
+    getPromptLayer()->catTouchedFunc = [this] { getStageLayer()->setCatGet(); };
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ void Stage8_2Layer::initStageWithPhysics() {
     addGreetingBoard(
         *this, {.textKey = "STAGE8_2_HELLO", .leftTop = {528, 408}, .emoji = "HelloBoard_emoji_cute.png"});
     addBottomlessPipe();
-    addScenery("Cloud_0.png", leftBottom(744, 360), 10);
+    addScenery("Cloud_0.png", leftBottom(744, 360), Z_GROUND);
     addHiddenSaws({tiles(27, 6, 2, 0.2f)},
                   [this](const Sprite* who) { return who == slime1_ || who == slime2_; });
     addSign();
@@ -66,7 +66,7 @@ void Stage8_2Layer::initStageWithPhysics() {
 
 // The hero starts right above it. A patch of false ground hides him on his way through.
 void Stage8_2Layer::addBottomlessPipe() {
-    addScenery("Pipe.png", leftBottom(384, 96), 30);
+    addScenery("Pipe.png", leftBottom(384, 96), Z_FRONT);
     addWall(tiles(16, 1, 1, 9));
     addWall(tiles(19, 1, 1, 9));
     addTo(this, create<LayerColor>(SOIL, Size{96, 96}), leftBottom(384, 24), 31);
@@ -101,7 +101,7 @@ Node* Stage8_2Layer::addRedSaws(const SawRow& row) {
 }
 
 void Stage8_2Layer::addSign() {
-    GameObject* sign = addObject("Sign_1.png", middleBottom(988.8f, 144), staticSensor.less(14, 18), 30);
+    GameObject* sign = addObject("Sign_1.png", middleBottom(988.8f, 144), staticSensor.less(14, 18), Z_FRONT);
     sign->setType(TYPE_SAW);
     sign->beginContactFunc = [this, sign](Sprite* other, b2Contact*, b2Vec2) {
         sign->mySetSpriteFrame("Sign_2.png");
@@ -128,7 +128,7 @@ void Stage8_2Layer::addQuestionMark() {
 void Stage8_2Layer::questionMarkInvoked() {
     playSound("Audio_ao.mp3");
     getDPadLayer()->restoreDir1Position();
-    addHiddenBrick(leftBottom(1080, 336), 10);
+    addHiddenBrick(leftBottom(1080, 336), Z_GROUND);
     onEnter(tiles(36, 0, 1, 20), [this] { sendSlimeLast(); });
 }
 

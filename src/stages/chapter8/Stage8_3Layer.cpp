@@ -130,7 +130,7 @@ void Stage8_3Layer::showPlayerDestroy() {
     int number = 0;
     for (const Vec2 flight : {Vec2{-80, 80}, Vec2{80, 80}, Vec2{-80, -80}, Vec2{80, -80}}) {
         addScenery(formatText("Player_idle_destroy_%d.png", ++number), centered(getPlayer()->getPosition()),
-                   30)
+                   Z_FRONT)
             ->runAction(spawn(moveBy(1, flight), fadeOut(1)));
     }
 }
@@ -232,7 +232,7 @@ void Stage8_3Layer::slideWall() {
 }
 
 void Stage8_3Layer::addRoofHatch() {
-    UnknownBrick* hatch = addQuestionBrick(leftBottom(1968, 408), 30);
+    UnknownBrick* hatch = addQuestionBrick(leftBottom(1968, 408), Z_FRONT);
     hatch->knocksLeft = 3;
     hatch->knockedFunc = [this, hatch] { broken(hatch); };
 }

@@ -57,21 +57,6 @@ void cutLoose(GameObject* object) {
 
 }  // namespace
 
-Stage9_1Scene::Stage9_1Scene()
-    : StageSceneOf({.music = "Audio_bgm_evil_spells.mp3", .hintPictures = 2, .replay = false}) {}
-
-void Stage9_1Scene::poisonGot(Stage9_1Layer::Poison poison) {
-    poisonsGot_.insert(poison);
-    if (poisonsGot_.size() == POISON_KINDS) {
-        reportAchievement("FoodLover");
-    }
-}
-
-void Stage9_1Scene::removeLayer() {
-    StageSceneOf::removeLayer();
-    discard(settingLayer);
-}
-
 Stage9_1Layer::Stage9_1Layer() : PlatformStageLayer("TMX_9_1.tmx", {624, 792}) {}
 
 Stage9_1Scene& Stage9_1Layer::scene() const {
@@ -316,6 +301,21 @@ void Stage9_1Layer::openBottom() {
         scene().cageOpened = true;
         scene().respawnPoint = {624, 312};
     });
+}
+
+Stage9_1Scene::Stage9_1Scene()
+    : StageSceneOf({.music = "Audio_bgm_evil_spells.mp3", .hintPictures = 2, .replay = false}) {}
+
+void Stage9_1Scene::poisonGot(Stage9_1Layer::Poison poison) {
+    poisonsGot_.insert(poison);
+    if (poisonsGot_.size() == POISON_KINDS) {
+        reportAchievement("FoodLover");
+    }
+}
+
+void Stage9_1Scene::removeLayer() {
+    StageSceneOf::removeLayer();
+    discard(settingLayer);
 }
 
 }  // namespace game

@@ -1,3 +1,5 @@
+// The room below the cage.
+
 #include "stages/chapter9/Stage9_1Layer.h"
 #include "stages/patterns/ExitSpark.h"
 #include "stages/patterns/Slimes.h"
@@ -82,7 +84,7 @@ void Stage9_1Layer::addSlimes() {
 }
 
 CopycatSlime* Stage9_1Layer::addSlime(const Placement& where, const Rect& trigger, float pace) {
-    CopycatSlime* slime = CopycatSlime::addTo(*this, where, 30);
+    CopycatSlime* slime = CopycatSlime::addTo(*this, where, Z_FRONT);
     slime->playerBeginContactFunc = [this, slime] {
         if (!slime->isDead()) {
             gotoFail(false, 1);

@@ -93,7 +93,7 @@ void Stage9_2Layer::addSwitchBrick(Vec2 corner, std::size_t lazer) {
 
 void Stage9_2Layer::addLazers() {
     for (const float x : {576.0f, 672.0f, 768.0f}) {
-        GameObject* picture = addScenery("Stage9_2_lazer_1.png", middleBottom(x, 360), 30);
+        GameObject* picture = addScenery("Stage9_2_lazer_1.png", middleBottom(x, 360), Z_FRONT);
         picture->runAction(repeatForever(
             animate({"Stage9_2_lazer_1.png", "Stage9_2_lazer_3.png", "Stage9_2_lazer_2.png"}, 0.15f)));
 
@@ -207,7 +207,7 @@ void Stage9_2Layer::steerMissile() {
 
 // The label promises one chapter less than the pipe delivers.
 void Stage9_2Layer::addWarpPipe(float column, int chapter) {
-    const GameObject* pipe = addScenery("Pipe_low.png", leftBottom(tile(column, 11)), 30);
+    const GameObject* pipe = addScenery("Pipe_low.png", leftBottom(tile(column, 11)), Z_FRONT);
     addWall(tiles(column, 11, 1, 5));
     addWall(tiles(column + 3, 11, 1, 5));
     onEnter(tiles(column + 1, 11, 2, 2), [chapter] {

@@ -65,8 +65,8 @@ void Stage9_3Layer::startAutoRun(float x) {
     getPlayer()->inputDirection = eDirection::None;
     getPlayer()->jumpInput = false;
 
-    auto* cheer =
-        addTo(this, MyLabelTTF::create("Go! Go! Go!", {.size = 20, .color = WHITE}), centered(x, 456), 30);
+    auto* cheer = addTo(this, MyLabelTTF::create("Go! Go! Go!", {.size = 20, .color = WHITE}),
+                        centered(x, 456), Z_FRONT);
     cheer->runAction(spawn(moveBy(0.6f, {0, 24}), fadeOut(1.2f)));
 }
 

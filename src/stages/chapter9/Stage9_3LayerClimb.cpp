@@ -1,3 +1,5 @@
+// After the run: the climb up the wall, and the slime before the shrine.
+
 #include "stages/chapter9/Stage9_3Layer.h"
 #include "stages/patterns/Spring.h"
 #include "stages/patterns/Talker.h"
@@ -49,7 +51,8 @@ void Stage9_3Layer::addCeilingSaws() {
 }
 
 void Stage9_3Layer::addMissilePipe() {
-    GameObject* pipe = addObject("Pipe_low_low_right.png", leftBottom(864, 576), staticSolid.edges(), 30);
+    GameObject* pipe =
+        addObject("Pipe_low_low_right.png", leftBottom(864, 576), staticSolid.edges(), Z_FRONT);
     pipe->playerPreSolveFunc = [](b2Contact* contact, b2Vec2 normal) {
         if (normal.y > 0) {
             contact->SetEnabled(false);

@@ -4,21 +4,22 @@
 
 namespace game {
 
-GameObject* makeNextStageSpark(PlatformStageLayer& layer, const Placement& where) {
-    GameObject* spark = layer.addObject("Spark_2.png", where, staticSensor.less(36, 12), 10);
-    spark->playerBeginContactFunc = [&layer] { layer.gotoWin(1); };
+GameObject* makeNextStageSpark(PlatformStageLayer& stage, const Placement& where) {
+    GameObject* spark =
+        stage.addObject("Spark_2.png", where, staticSensor.less(36, 12), PlatformStageLayer::Z_GROUND);
+    spark->playerBeginContactFunc = [&stage] { stage.gotoWin(1); };
     spark->runAction(repeatForever(animate(numberedFrames("Spark_%d.png", 2, 4), 0.2f)));
     return spark;
 }
 
-GameObject* makeStoppingStageSpark(PlatformStageLayer& layer, const Placement& where) {
-    GameObject* spark = makeNextStageSpark(layer, where);
-    spark->playerBeginContactFunc = [&layer] {
-        Player* hero = layer.getPlayer();
+GameObject* makeStoppingStageSpark(PlatformStageLayer& stage, const Placement& where) {
+    GameObject* spark = makeNextStageSpark(stage, where);
+    spark->playerBeginContactFunc = [&stage] {
+        Player* hero = stage.getPlayer();
         hero->mySetSpriteFrame("Player_idle.png");
         hero->setSpeed(0, 0);
         hero->setUpdateFunc({});
-        layer.gotoWin(1);
+        stage.gotoWin(1);
     };
     return spark;
 }

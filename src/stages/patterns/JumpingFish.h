@@ -8,9 +8,10 @@ namespace game {
 ActionPtr fishWriggle();
 
 /// A deadly fish that shoots straight up, at `speed` metres a second, until it has left the map.
-GameObject* makeFish(PlatformStageLayer& layer, const Placement& where, float speed, int z = 30);
+GameObject* makeFish(PlatformStageLayer& stage, const Placement& where, float speed,
+                     int z = PlatformStageLayer::Z_FRONT);
 
 /// Two of them, the second 48 points to the right of the first, with a whoosh.
-void beginFish(PlatformStageLayer& layer, const Placement& first, float speed);
+void beginFish(PlatformStageLayer& stage, const Placement& first, float speed);
 
 }  // namespace game

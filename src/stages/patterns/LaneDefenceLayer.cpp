@@ -34,7 +34,7 @@ void LaneDefenceLayer::initStageWithPhysics() {
     offerPad(*this, false);
     setPositionX((visibleSize().width - getTileMap()->getContentSize().width) / 2);
     addField();
-    controls_ = addChild(create<LaneControls>(localized(spec_.helloKey)), Z_FRONT);
+    controls_ = addChild(create<LaneControls>(localized(spec_.helloKey)), Z_CONTROLS);
     controls_->setPositionX(-getPositionX());
     controls_->toolChangedFunc = [this] { refreshShadowLayer(); };
     shadowLayer_ = addChild(create<Layer>(), Z_MARKS);
@@ -47,7 +47,7 @@ void LaneDefenceLayer::initStageWithPhysics() {
 void LaneDefenceLayer::addField() {
     const Size map = getTileMap()->getContentSize();
     addScenery("StagePlant_field.png", centered(map.middle()), Z_FIELD);
-    addScenery("StagePlant_thicket.png", leftBottom(map.width - 44, 96), Z_FRONT);
+    addScenery("StagePlant_thicket.png", leftBottom(map.width - 44, 96), Z_THICKET);
 }
 
 void LaneDefenceLayer::addShrine() {

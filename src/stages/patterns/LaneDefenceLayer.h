@@ -46,14 +46,15 @@ public:
     void initAfterTransition() override;
 
 protected:
-    enum LaneZ {
+    enum Z {
         Z_FIELD = 0,
         Z_MARKS = 50,
         Z_UNITS = 60,
         Z_SLIMES = 65,
         Z_OVER_SLIMES = 66,
         Z_COINS = 70,
-        Z_FRONT = 71,
+        Z_THICKET = 71,
+        Z_CONTROLS = 71,
         Z_OVER_THICKET = 72
     };
 

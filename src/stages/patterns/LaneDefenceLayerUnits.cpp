@@ -1,3 +1,5 @@
+// The grid, and the units that are planted on it.
+
 #include "stages/patterns/LaneDefenceLayer.h"
 
 namespace game {
