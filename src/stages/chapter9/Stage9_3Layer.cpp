@@ -17,7 +17,7 @@ constexpr int LOOSE_COLUMN = 3;
 /// A hero whose middle is in here is only grazed by the loose column.
 constexpr Rect SHELTER{480, 144, 48, 48};
 /// The bricks overhead are thinner than they look, which leaves the hero room under them.
-constexpr BodySpec OVERHEAD_BRICK = staticSolid.less(0, 20);
+const BodySpec OVERHEAD_BRICK = staticSolid.less(0, 20);
 
 }  // namespace
 
