@@ -1,8 +1,7 @@
 #include "platform/SdlRenderer.h"
 
+#include <algorithm>
 #include <span>
-
-#include "platform/PixelImage.h"
 
 namespace platform {
 
@@ -29,6 +28,11 @@ bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool isOpaque(std::span<const SDL_Vertex> corners) {
+    return std::ranges::all_of(corners,
+                               [](const SDL_Vertex& corner) { return corner.color.a == SDL_ALPHA_OPAQUE; });
 }
 
 /// SDL refuses a whole batch for one coordinate that rounding has pushed past the image's edge.
@@ -73,9 +77,7 @@ void chooseDiagonal(Quad quad) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer, SDL_DestroyRenderer), inSoftware_(isSoftware(renderer)) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
+    : renderer_(renderer, SDL_DestroyRenderer), inSoftware_(isSoftware(renderer)) {}
 
 Viewport SdlRenderer::viewportFor(engine::Size screen) const {
     int width = 0;
@@ -127,8 +129,15 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
         const int first = quad * CORNERS_PER_QUAD;
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstQuad * CORNERS_PER_QUAD],
-                       quads * CORNERS_PER_QUAD, indices_.data(), quads * INDICES_PER_QUAD);
+    const auto corners =
+        std::span(vertices_).subspan(batch.firstQuad * CORNERS_PER_QUAD, batch.quadCount * CORNERS_PER_QUAD);
+    if (!texture) {
+        // Without a graphics card, blending a whole background costs as much as all that is drawn on it.
+        SDL_SetRenderDrawBlendMode(renderer_.get(),
+                                   isOpaque(corners) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, corners.data(), quads * CORNERS_PER_QUAD, indices_.data(),
+                       quads * INDICES_PER_QUAD);
 }
 
 }  // namespace platform

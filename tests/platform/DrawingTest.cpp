@@ -3,7 +3,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/FileStorage.h"
+#include "platform/Png.h"
 #include "platform/ScratchFolder.h"
+#include "support/HeadlessPlatform.h"
 #include "support/Printers.h"
 
 namespace {
@@ -90,6 +92,33 @@ TEST_F(Drawing, ClearPixelsTakeTheColourOfTheShapeBesideThem) {
     SDL_RenderPresent(renderer.get());
     const auto* pixels = static_cast<Uint32*>(copy->pixels);
     EXPECT_EQ(std::vector(pixels, pixels + 3), (std::vector<Uint32>{0x00FFEEDD, 0xFFFFEEDD, 0x00FFEEDD}));
+}
+
+TEST_F(Drawing, APictureWhosePixelsWereReleasedIsDrawnAgain) {
+    const auto image = PixelImage::fromPng(savePng({0xFFFF0000}));
+    frame.reset({1, 1});
+    frame.addQuad({}, {0, 0, 1, 1}, WHITE, image.get(), {0, 0, 1, 1});
+    Canvas canvas({1, 1});
+    canvas.draw(frame);
+    image->releasePixels();
+    canvas.draw(frame);
+    EXPECT_EQ(canvas.pixelAt(0, 0), RED);
+}
+
+TEST_F(Drawing, PicturesDecodeAsTheyDoWithSdlImage) {
+    const auto pixelsOf = [](const Surface& surface) {
+        const auto* first = static_cast<Uint32*>(surface->pixels);
+        return std::vector(first, first + std::ptrdiff_t{surface->w} * surface->h);
+    };
+    // Between them they use every filter, with and without alpha.
+    for (const char* name : {"Achievement_logo_sheet.png", "Tiles.png", "StageSimple_block_bottom.png"}) {
+        const std::string path = support::MemoryStorage().resourceFolder() + "/" + name;
+        const Surface loaded(IMG_Load(path.c_str()));
+        const Surface expected(SDL_ConvertSurfaceFormat(loaded.get(), PixelImage::FORMAT, 0));
+        const Surface decoded = decodePng(path);
+        ASSERT_TRUE(expected && decoded) << name;
+        EXPECT_TRUE(pixelsOf(decoded) == pixelsOf(expected)) << name;
+    }
 }
 
 TEST_F(Drawing, ADamagedPictureIsRefusedOrLeftOut) {
