@@ -24,7 +24,7 @@ void chooseTool(Driver& player, LaneTool tool) {
 }
 
 void tapCell(Driver& player, int lane, int column) {
-    player.tap(player.onScreen(game::laneCellCorner(lane, column) + engine::Vec2{48, 45}));
+    player.tap(player.onScreen(game::laneCellCorner(lane, column) + engine::Vec2{38, 45}));
 }
 
 void useTool(Driver& player, LaneTool tool, int lane, int column) {

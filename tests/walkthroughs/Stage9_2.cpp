@@ -8,27 +8,18 @@ namespace stage9_2 {
 
 namespace {
 
-constexpr float STUMP = 136;
+constexpr float LEDGE = 180;
 /// How far the missile flies during one jump.
 constexpr float MISSILE_LEAD = 105;
 
-void fetchCup(Driver& player) {
-    enterTunnel(player);
-    outwaitFirstCaveIn(player);
-    dropAt(player, 720);
-    player.stopAt(796);
-    player.jumpTo(850);
-    player.runTo(2040);
-}
-
-void returnToStump(Driver& player) {
+void returnToLedge(Driver& player) {
     dropAt(player, 792);
     player.stopAt(716);
     player.jumpTo(660);
     player.stopAt(44);
     player.jumpTo(14);
     player.jumpTo(100);
-    player.stopAt(STUMP);
+    player.stopAt(LEDGE);
 }
 
 void hopOverPipes(Driver& player) {
@@ -50,9 +41,9 @@ void breakThrough(Driver& player) {
 
 }  // namespace
 
-void landOnStump(Driver& player) {
-    player.landAt(STUMP);
-    player.stopAt(STUMP);
+void landOnLedge(Driver& player) {
+    player.landAt(LEDGE);
+    player.stopAt(LEDGE);
 }
 
 void enterTunnel(Driver& player) {
@@ -62,6 +53,15 @@ void enterTunnel(Driver& player) {
 void outwaitFirstCaveIn(Driver& player) {
     player.stopAt(340);
     player.wait(1);
+}
+
+void fetchCup(Driver& player) {
+    enterTunnel(player);
+    outwaitFirstCaveIn(player);
+    dropAt(player, 720);
+    player.stopAt(796);
+    player.jumpTo(850);
+    player.runTo(2040);
 }
 
 void switchOffLasers(Driver& player) {
@@ -107,13 +107,13 @@ void followMissile(Driver& player) {
 }  // namespace stage9_2
 
 void playStage9_2(Driver& player) {
-    stage9_2::landOnStump(player);
+    stage9_2::landOnLedge(player);
     stage9_2::breakThrough(player);
 }
 
 void playStage9_2ForAchievements(Driver& player) {
     stage9_2::fetchCup(player);
-    stage9_2::returnToStump(player);
+    stage9_2::returnToLedge(player);
     stage9_2::breakThrough(player);
 }
 

@@ -12,12 +12,14 @@ void playStage9_2ForAchievements(Driver& player);
 /// The steps of the way.
 namespace stage9_2 {
 
-void landOnStump(Driver& player);
+void landOnLedge(Driver& player);
 /// From the start to the bottom of the shaft.
 void enterTunnel(Driver& player);
 /// In the tunnel, from the left.
 void outwaitFirstCaveIn(Driver& player);
-/// From the stump.
+/// From the start of the stage, by way of the tunnel.
+void fetchCup(Driver& player);
+/// From the ledge.
 void switchOffLasers(Driver& player);
 /// From the ground under the question bricks.
 void launchMissile(Driver& player);

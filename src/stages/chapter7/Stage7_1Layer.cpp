@@ -110,7 +110,7 @@ void Stage7_1Layer::makeSlimeDialog() {
     const PaddingInfo padding{.left = 25, .right = 16, .top = 16, .bottom = 16};
     slimeTalkBox_ = addChild(TalkBox2::create("TalkBox_no_emoji_left.png", {25, 38, 95, 17}, padding,
                                               localized("STAGE7_1_SLIME_1"), 200),
-                             Z_SLIMES);
+                             Z_OVER_THICKET);
     slimeTalkBox_->show(0.1f);
 }
 

@@ -53,7 +53,8 @@ protected:
         Z_SLIMES = 65,
         Z_OVER_SLIMES = 66,
         Z_COINS = 70,
-        Z_FRONT = 71
+        Z_FRONT = 71,
+        Z_OVER_THICKET = 72
     };
 
     /// Queues the slimes on the stage clock, counting from now.

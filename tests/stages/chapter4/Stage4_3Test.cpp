@@ -65,6 +65,12 @@ TEST_F(Stage4_3, TheFirstDayNeverLeadsIntoDebt) {
     }
 }
 
+TEST_F(Stage4_3, TheFirstWageIsSeenThoughTheCounterIsStillAboveTheScreen) {
+    player.tapTextOf("NEXT_PAGE");
+    player.wait(0.2f);
+    EXPECT_TRUE(player.seesText(engine::formatText("%+d", balance())));
+}
+
 TEST_F(Stage4_3, OnlyALongSwipeFromTheLeftPageTurnsBackAndNotBeforeDayFour) {
     turnPages(3);
     turnPages(-1);

@@ -146,13 +146,17 @@ TEST_F(Stage5_2, TheBrickOverThePitIsNoSteppingStone) {
     EXPECT_TRUE(player.heard("Audio_brick_broken.mp3"));
 }
 
-TEST_F(Stage5_2, ThereIsNoTurningBackFromTheFirstPipe) {
+TEST_F(Stage5_2, FromTheFirstPipeAWalkerCanOnlyGoOnIntoAPit) {
     begin();
     player.jumpTo(276);
     player.jumpTo(360);
     player.hold(Pad::Left);
     player.wait(1);
     EXPECT_NEAR(player.heroX(), 360, 3);
+
+    // Without wings or a way back, he can at least start again.
+    player.hold(Pad::Right);
+    player.waitForFail();
 }
 
 TEST_F(Stage5_2, TheBoardTypesGoTwiceInEachAttempt) {

@@ -14,10 +14,33 @@ protected:
     std::size_t count(const std::string& picture) { return player.findPictures(picture).size(); }
     std::size_t freeCellsOffered() { return count("StagePlant_shadow.png"); }
     std::size_t slimes() { return player.findAll<game::PlantSlime>().size(); }
+
+    void setUpGunsWhoseBulletsArriveTogether(int lane) {
+        useTool(player, LaneTool::Gun, lane, 0);
+        // With the four frames of the taps, this is how long a bullet takes from one cell to the next.
+        player.waitFrames(28);
+        useTool(player, LaneTool::Gun, lane, 1);
+    }
 };
 
 TEST(Stage6_1Walkthrough, WinsOnEveryDevice) {
     expectWinOnEveryDevice({6, 1}, playStage6_1);
+}
+
+TEST(Stage6_1Field, FitsTheNarrowestScreen) {
+    for (const int chapter : {6, 7}) {
+        Driver player;
+        player.device().width = 640;
+        player.openStage(chapter, 1);
+        hearLaneIntro(player);
+        chooseTool(player, LaneTool::Gun);
+        for (const char* picture : {"StagePlant_shadow.png", "StagePlant_pig.png", "Fish_1.png"}) {
+            for (const engine::Node* node : player.findPictures(picture)) {
+                EXPECT_GE(node->getWorldBoundingBox().x, 0) << picture;
+                EXPECT_LE(node->getWorldBoundingBox().maxX(), 640) << picture;
+            }
+        }
+    }
 }
 
 TEST_F(Stage6_1, PigPaysThreeTimesAndIsNotReplaced) {
@@ -27,6 +50,14 @@ TEST_F(Stage6_1, PigPaysThreeTimesAndIsNotReplaced) {
     EXPECT_TRUE(earned("Robber"));
     chooseTool(player, LaneTool::Pig);
     EXPECT_EQ(freeCellsOffered(), 0);
+}
+
+TEST_F(Stage6_1, PigBrokenByTwoBulletsAtOncePaysForOne) {
+    setUpGunsWhoseBulletsArriveTogether(1);
+    useTool(player, LaneTool::Pig, 1, 2);
+    player.wait(8);
+    EXPECT_EQ(laneGold(player), 600);
+    EXPECT_EQ(player.timesHeard("Audio_brick_broken.mp3"), 1);
 }
 
 TEST_F(Stage6_1, ToolsAreOfferedOnlyWhereTheyFitAndWhenPaidFor) {
@@ -62,10 +93,7 @@ TEST_F(Stage6_1, CellIsFreeAfterDiggingWhereASlimeHasJustEaten) {
 }
 
 TEST_F(Stage6_1, SlimeHitByTwoBulletsAtOnceDiesOnce) {
-    useTool(player, LaneTool::Gun, 0, 0);
-    // With the four frames of the taps, this is how long a bullet takes from one cell to the next.
-    player.waitFrames(28);
-    useTool(player, LaneTool::Gun, 0, 1);
+    setUpGunsWhoseBulletsArriveTogether(0);
     waitForGold(player, 10);
     EXPECT_EQ(laneGold(player), 10);
     EXPECT_EQ(player.timesHeard("Audio_cnm_hurt.mp3"), 1);

@@ -82,13 +82,25 @@ TEST_F(Stage9_1, HalfHeartedGesturesAndThreeLoweringsLeaveTheCageShut) {
     leaveCage(player);
 }
 
-TEST_F(Stage9_1, OneSwitchLeavesHalfOfTheSaws) {
-    player.openStage(9, 1);
-    leaveCage(player);
-    dropRightSlime(player);
-    EXPECT_EQ(countSaws(player), 18);
-    player.stopAt(780);
-    player.waitForFail();
+TEST_F(Stage9_1, OneSwitchLeavesHalfOfTheSawsAndTheSparkAsleep) {
+    for (const Walkthrough dropSlime : {dropLeftSlime, dropRightSlime}) {
+        player.launch();
+        player.openStage(9, 1);
+        leaveCage(player);
+        dropSlime(player);
+        EXPECT_EQ(countSaws(player), 18);
+
+        // Through the brick beside the island, if it is still there, a dive reaches the spark before the
+        // saws.
+        player.stopAt(608);
+        if (player.isGrounded()) {
+            player.jump();
+        }
+        player.surviveUntil([&] { return player.heroFeet() < 290; }, "the dive to begin");
+        player.hold(Pad::Right);
+        player.surviveUntil([&] { return player.heroX() > 634; }, "the hero to touch the spark");
+        player.waitForFail();
+    }
 }
 
 TEST_F(Stage9_1, BlackHoleDropsTheHeroOntoASwitch) {

@@ -9,14 +9,14 @@ using namespace stage9_2;
 using Stage9_2 = GameTest;
 
 void reachGroundUnderBricks(Driver& player) {
-    landOnStump(player);
+    landOnLedge(player);
     player.jumpTo(300);
     player.stopAt(360);
     player.waitUntilLanded();
 }
 
 void rideMissile(Driver& player, int stamps) {
-    landOnStump(player);
+    landOnLedge(player);
     switchOffLasers(player);
     launchMissile(player);
     stampOnMissile(player, stamps);
@@ -94,6 +94,23 @@ TEST_F(Stage9_2, TrapsSpring) {
                           {"staircase, from the high missile", leapOffMissile, "Saw2.png"},
                           {"the row that is left", stampOnceTooFew, "Saw2.png"},
                       });
+}
+
+TEST_F(Stage9_2, ASlowThumbCanStillSteerOffTheHill) {
+    player.useControls(Driver::Controls::Fingers);
+    player.openStage(9, 2);
+    player.restart();
+    player.wait(0.45f);
+    landOnLedge(player);
+}
+
+TEST_F(Stage9_2, TunnelIsNoWayRoundTheStaircase) {
+    player.openStage(9, 2);
+    fetchCup(player);
+    player.hold(Pad::Action);
+    player.stopAt(1080);
+    player.hold(Pad::Right);
+    EXPECT_FALSE(player.happensWithin(10, [&] { return player.heroFeet() > 168 || player.heroX() > 2088; }));
 }
 
 TEST_F(Stage9_2, LaserBreaksTheMissile) {
