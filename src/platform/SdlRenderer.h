@@ -23,6 +23,7 @@ public:
     void draw(const engine::DrawList& frame);
 
 private:
+    void clear(std::optional<engine::Color> background);
     void placeVertices(const engine::DrawList& frame, const Viewport& viewport);
     void drawBatch(const engine::DrawList::Batch& batch);
 

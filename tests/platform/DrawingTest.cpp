@@ -46,6 +46,20 @@ TEST_F(Drawing, StaysWithinItsClipAndOffTheBars) {
     EXPECT_EQ(canvas.pixelAt(30, 0), BLACK);
 }
 
+TEST_F(Drawing, ABackgroundFillsTheScreenButNotTheBars) {
+    frame.reset({10, 10});
+    frame.addQuad({}, frame.screen(), RED);
+    frame.addQuad({}, {0, 0, 5, 5}, WHITE);
+    Canvas fitting({10, 10});
+    fitting.draw(frame);
+    EXPECT_EQ(fitting.pixelAt(0, 0), RED);
+    EXPECT_EQ(fitting.pixelAt(0, 9), WHITE);
+    Canvas wide({20, 10});
+    wide.draw(frame);
+    EXPECT_EQ(wide.pixelAt(4, 0), BLACK);
+    EXPECT_EQ(wide.pixelAt(5, 0), RED);
+}
+
 TEST_F(Drawing, TakesExactlyTheAskedPixelsOfASheetOnOneCanvasAfterAnother) {
     constexpr Uint32 WIDTH = 200;
     std::vector<Uint32> shades(WIDTH);
