@@ -106,8 +106,10 @@ Uint32 paeth(Uint32 left, Uint32 above, Uint32 corner) {
     Uint32 pixel = 0;
     for (Uint32 channel = 0xFF; channel != 0; channel <<= 8U) {
         const Sint64 estimate = Sint64{left & channel} + (above & channel) - (corner & channel);
-        const auto distance = [estimate](Uint32 value) { return std::abs(estimate - value); };
-        pixel |= std::ranges::min({left & channel, above & channel, corner & channel}, {}, distance);
+        const auto isNearer = [estimate](Uint32 one, Uint32 other) {
+            return std::abs(estimate - one) < std::abs(estimate - other);
+        };
+        pixel |= std::min({left & channel, above & channel, corner & channel}, isNearer);
     }
     return pixel;
 }
