@@ -19,6 +19,7 @@ public:
     engine::Size openView(const std::string& title, engine::Size designSize) override;
     float windowScale() const override;
     std::unique_ptr<engine::Image> loadImage(const std::string& path) override;
+    void prepare(const engine::Image& image) override;
     void present(const engine::DrawList& frame) override;
 
     /// In the units of mouse events, which on a dense display are larger than pixels.
