@@ -11,7 +11,7 @@ bool HelloBoard::init() {
     }
     scale9Sprite_->setAnchorPoint({0, 0});
     addChild(scale9Sprite_);
-    return Sprite::init();
+    return GameObject::init();
 }
 
 void HelloBoard::setContent(const std::string& text, HAlign hAlign, VAlign vAlign, float fontSize) {

@@ -72,7 +72,7 @@ void Stage3_1Layer::collapseBridge() {
     setTileMapRectVisible(false, "StaticDec", {13, 14, 8, 2});
 }
 
-void Stage3_1Layer::onFirstTouchOfAny(const Objects& objects, Callback<> fall) {
+void Stage3_1Layer::onFirstTouchOfAny(const Objects& objects, const Callback<>& fall) {
     for (GameObject* object : objects) {
         object->playerBeginContactFunc = [first = objects.front(), fall] {
             if (!std::exchange(first->triggered, true)) {

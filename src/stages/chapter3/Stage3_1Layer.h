@@ -21,7 +21,7 @@ private:
     void armTheWayBack();
     void collapseBridge();
     /// The hero's first touch of one of the objects calls `fall`.
-    static void onFirstTouchOfAny(const Objects& objects, Callback<> fall);
+    static void onFirstTouchOfAny(const Objects& objects, const Callback<>& fall);
     void addFlag();
     void addCheeringCivilians();
     void kneel(GameObject* civilian);
