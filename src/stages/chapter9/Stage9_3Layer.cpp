@@ -139,8 +139,10 @@ void Stage9_3Layer::dropLooseColumn() {
 
 // One step of the stairs stands on nothing.
 void Stage9_3Layer::addPillar() {
+    constexpr int HEIGHT = 5;
     std::vector<GameObject*> pillar;
-    for (int row = 0; row < 5; ++row) {
+    pillar.reserve(HEIGHT);
+    for (int row = 0; row < HEIGHT; ++row) {
         pillar.push_back(addProp("Brick.png", leftBottom(384, BRICK * static_cast<float>(row)),
                                  staticSolid.edges(), Z_GROUND));
     }
