@@ -5,6 +5,7 @@
 #include "stage/StageMap.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/AllStages.h"
+#include "walkthroughs/Stage8_1.h"
 
 namespace support {
 
@@ -93,6 +94,9 @@ TEST_P(EveryStage, CanBeWonWithSlowHands) {
 TEST_P(EveryStage, ShowsAllItsHintPages) {
     Driver player;
     player.openStage(GetParam().chapter, GetParam().stage);
+    if (GetParam().name() == "8-1") {
+        stage8_1::swipeCurtainOpen(player);  // whoever waits for this one is shot
+    }
     expectHintPages(player, formatText("%d_%d", GetParam().chapter, GetParam().stage));
 }
 
