@@ -1,4 +1,4 @@
-// What is asked of every stage. The duels of the prologue cannot be won and have no hint pictures.
+// What is asked of every stage after the prologue, whose duels have no win overlay and no hint pictures.
 
 #include <algorithm>
 
@@ -95,7 +95,9 @@ TEST_P(EveryStage, ShowsAllItsHintPages) {
     Driver player;
     player.openStage(GetParam().chapter, GetParam().stage);
     if (GetParam().name() == "8-1") {
-        stage8_1::swipeCurtainOpen(player);  // whoever waits for this one is shot
+        // Whoever just waits for this curtain is shot.
+        stage8_1::swipeCurtainOpen(player);
+        stage8_1::dodgeVolley(player);
     }
     expectHintPages(player, formatText("%d_%d", GetParam().chapter, GetParam().stage));
 }
