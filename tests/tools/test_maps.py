@@ -22,7 +22,7 @@ class MapBake(unittest.TestCase):
 
     def test_blocks_are_whole_at_the_surface_and_under_a_ceiling_at_any_height(self):
         rows = platform("look: sods", "#", ".", ".", "#", "#", "#")
-        self.assertEqual([row[0].lower_half for row in rows if row[0]], [1, 0, 1, 0])
+        self.assertEqual([row[0].row for row in rows if row[0]], [1, 0, 1, 0])
 
     def test_the_tmx_has_markers_passable_ground_and_further_layers(self):
         layers = maps.parse("Bx.\n#+~\nlayer: StaticDec at 2 1\n-")
@@ -35,6 +35,12 @@ class MapBake(unittest.TestCase):
         self.assertNotIn(solid, ignored | {0})
         self.assertEqual(ignored, {passable, gids["StaticDec"][5]})
 
+    def test_scenery_is_cut_into_tiles_behind_the_ground(self):
+        layers = maps.parse("scenery: birds at 1 0\n...\n###")
+        self.assertEqual(list(layers), ["Backdrop", "Platform"])
+        self.assertEqual([[tile and (tile.column, tile.row) for tile in row] for row in layers["Backdrop"]],
+                         [[0, (0, 0), (1, 0)], [0, (0, 1), (1, 1)]])
+
     def test_no_tile_takes_a_markers_id(self):
         tiles = {Tile(str(number)) for number in range(300)}
         tileset = Tileset(tiles)
@@ -43,6 +49,7 @@ class MapBake(unittest.TestCase):
         self.assertLessEqual(max(gids), tileset.count)
 
     def test_mistakes_are_refused(self):
-        for source in ("", "##\n#", "#?", "look: cheese\n#", "##\nlayer: StaticDec at 1 0\n--"):
+        for source in ("", "##\n#", "#?", "look: cheese\n#", "##\nlayer: StaticDec at 1 0\n--",
+                       "scenery: moat at 0 0\n#", "scenery: birds at 0 0\n#", "scenery: birds at 0 0, 1 0\n...\n..."):
             with self.subTest(source), self.assertRaises(BakeError):
                 maps.parse(source)

@@ -20,7 +20,8 @@ A map is a grid of one character a 24-point tile, top row first:
 "look: NAME" chooses what ground is made of, and "look M: NAME" makes the letter M solid ground of another look:
 
     turf      soil under one layer of turf
-    sods      the same in layers, to hide BrickGround.png
+    bare      the same without stones, to hide a patch of plain colour
+    sods      turf and soil in layers, to hide BrickGround.png
     masonry   for the castle and the dark stages, to hide BrickCon.png
     bricks    to hide Brick.png
 
@@ -28,10 +29,14 @@ Blocks are laid from the surface down. Those of masonry and bricks begin at even
 
 The first grid is the layer "Platform", the only solid one. "layer: NAME at COLUMN ROW" begins another layer,
 whose grid is a patch with its top-left tile there.
+
+"scenery: NAME at COLUMN ROW, COLUMN ROW" puts the drawing backdrop-NAME behind the ground, with its top-left
+tile at each of those places. It covers the stage's hills, and whatever else the game draws behind the map.
 """
 import re
 import xml.etree.ElementTree as xml
 from dataclasses import dataclass, field
+from itertools import product
 
 from jobs import ASSETS, BakeError, Job, write_text
 from pictures import PIXELS_PER_POINT, Library, render
@@ -41,6 +46,7 @@ FOLDER = ASSETS / "maps"
 TILESET_IMAGE = "Tiles.png"
 LOOK = re.compile(r"look(?: ([AC-Z]))?: (\w+)")
 LAYER = re.compile(r"layer: (\w+) at (\d+) (\d+)")
+SCENERY = re.compile(r"scenery: ([\w-]+) at (\d+ \d+(?:, \d+ \d+)*)")
 
 EMPTY = "."
 GROUND = "#"
@@ -57,6 +63,21 @@ ORNAMENTS = {
     "|": "ground-rail-post",
     ":": "ground-rail-hanger",
 }
+# Columns and rows.
+SCENERY_SIZES = {
+    "pines": (4, 4),
+    "tree": (3, 4),
+    "dead-tree": (3, 4),
+    "cottage": (5, 4),
+    "windmill": (4, 7),
+    "peaks": (12, 6),
+    "cloud": (4, 2),
+    "birds": (2, 2),
+    "stones": (3, 2),
+    "window": (2, 4),
+    "banner": (2, 4),
+    "torch": (2, 3),
+}
 SIDES = {"top": (0, -1), "bottom": (0, 1), "left": (-1, 0), "right": (1, 0)}
 CORNERS = (("top", "left"), ("top", "right"), ("bottom", "left"), ("bottom", "right"))
 
@@ -71,6 +92,7 @@ class Look:
 
 LOOKS = {
     "turf": Look("ground-soil"),
+    "bare": Look("ground-earth"),
     "sods": Look("BrickGround", ("top",)),
     "masonry": Look("ground-masonry", tuple(SIDES)),
     "bricks": Look("Brick", tuple(SIDES)),
@@ -148,9 +170,10 @@ class Layer:
 
 
 def parse(text):
-    """The tiles of a map's layers, by name."""
+    """The tiles of a map's layers, by name, from back to front."""
     looks = dict.fromkeys((GROUND, FALSE_GROUND), LOOKS["turf"])
     patches = [Patch("Platform")]
+    scenery = []
     for line in map(str.rstrip, text.splitlines()):
         if look := LOOK.fullmatch(line):
             if look[2] not in LOOKS:
@@ -158,13 +181,29 @@ def parse(text):
             looks.update(dict.fromkeys(look[1] or (GROUND, FALSE_GROUND), LOOKS[look[2]]))
         elif layer := LAYER.fullmatch(line):
             patches.append(Patch(layer[1], int(layer[2]), int(layer[3])))
+        elif drawing := SCENERY.fullmatch(line):
+            scenery += [(drawing[1], *map(int, place.split())) for place in drawing[2].split(",")]
         elif line and not line.startswith(";"):
             patches[-1].rows.append(line)
     for patch in patches:
         if len({len(row) for row in patch.rows}) != 1:
             raise BakeError(f"the layer {patch.name} needs rows of one length")
     width, height = len(patches[0].rows[0]), len(patches[0].rows)
-    return {patch.name: Layer(_padded(patch, width, height), looks).tiles() for patch in patches}
+    layers = {patch.name: Layer(_padded(patch, width, height), looks).tiles() for patch in patches}
+    return {"Backdrop": _backdrop(scenery, width, height), **layers} if scenery else layers
+
+
+def _backdrop(scenery, width, height):
+    rows = [[0] * width for _ in range(height)]
+    for name, left, top in scenery:
+        if name not in SCENERY_SIZES:
+            raise BakeError(f"unknown scenery {name}")
+        for column, row in product(*map(range, SCENERY_SIZES[name])):
+            x, y = left + column, top + row
+            if x >= width or y >= height or rows[y][x]:
+                raise BakeError(f"no room for the {name} at {left} {top}")
+            rows[y][x] = Tile(f"backdrop-{name}", column, row, solid=False)
+    return rows
 
 
 def _padded(patch, width, height):
@@ -191,7 +230,7 @@ def tmx(layers, tileset):
     size = {"width": len(platform[0]), "height": len(platform)}
     root = _element(None, "map", version="1.10", orientation="orthogonal", renderorder="right-down", **size,
                     tilewidth=TILE, tileheight=TILE)
-    _add_tileset(root, tileset)
+    _add_tileset(root, tileset, tiles_in(layers))
     for number, (name, rows) in enumerate(layers.items(), 1):
         layer = _element(root, "layer", id=number, name=name, **size)
         lines = (",".join(str(tileset.gid(tile)) for tile in row) for row in rows)
@@ -200,7 +239,7 @@ def tmx(layers, tileset):
     return xml.tostring(root, encoding="unicode", xml_declaration=True) + "\n"
 
 
-def _add_tileset(root, tileset):
+def _add_tileset(root, tileset, used):
     def pixels(points):
         return round(points * PIXELS_PER_POINT)
 
@@ -208,7 +247,7 @@ def _add_tileset(root, tileset):
                        margin=pixels(tileset.MARGIN), spacing=pixels(2 * tileset.MARGIN),
                        columns=tileset.COLUMNS, tilecount=tileset.count, tilerendersize="grid")
     _element(element, "image", source=TILESET_IMAGE, width=pixels(tileset.width), height=pixels(tileset.height))
-    for gid in tileset.passable_gids():
+    for gid in sorted(tileset.gid(tile) for tile in used if not tile.solid):
         properties = _element(_element(element, "tile", id=gid - 1), "properties")
         _element(properties, "property", name="ignore", value=1)
 

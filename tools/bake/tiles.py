@@ -1,4 +1,4 @@
-"""The tiles of the maps, put together from the drawings of assets/pictures/kit/ground.svg."""
+"""The tiles of the maps, put together from the drawings of assets/pictures/terrain/."""
 from dataclasses import dataclass
 from itertools import count, product
 
@@ -10,18 +10,18 @@ MARKER_GIDS = (PLAIN_MARKER, 236, BRICK_MARKER, 269)
 
 @dataclass(frozen=True, order=True)
 class Tile:
-    """A quarter of a drawing, with outlines along some of its edges."""
+    """One cell of a drawing, with outlines along some of its edges."""
 
     drawing: str
-    right_half: int = 0
-    lower_half: int = 0
+    column: int = 0
+    row: int = 0
     edges: tuple = ()
     solid: bool = True
 
     def markup(self, x=0, y=0):
-        quarter = f'<use href="#{self.drawing}" x="{-TILE * self.right_half}" y="{-TILE * self.lower_half}"/>'
+        part = f'<use href="#{self.drawing}" x="{-TILE * self.column}" y="{-TILE * self.row}"/>'
         outlines = "".join(f'<use href="#ground-edge-{edge}"/>' for edge in self.edges)
-        return f'<svg x="{x}" y="{y}" width="{TILE}" height="{TILE}">{quarter}{outlines}</svg>'
+        return f'<svg x="{x}" y="{y}" width="{TILE}" height="{TILE}">{part}{outlines}</svg>'
 
 
 class Tileset:
@@ -41,9 +41,6 @@ class Tileset:
 
     def gid(self, cell):
         return self._gids[cell] if isinstance(cell, Tile) else cell
-
-    def passable_gids(self):
-        return [gid for tile, gid in self._gids.items() if not tile.solid]
 
     def markup(self):
         return "".join(self._extruded(tile, gid) for tile, gid in self._gids.items())
