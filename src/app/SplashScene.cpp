@@ -1,10 +1,26 @@
 #include "app/SplashScene.h"
 
+#include "app/LocalizeManager.h"
 #include "app/Saved.h"
 #include "app/VersionManager.h"
 #include "stage/StageMap.h"
+#include "widgets/MyLabelTTF.h"
 
 namespace game {
+
+namespace {
+
+/// A font's first use takes longer than a frame of play can spare, so it comes while the logo stands still.
+void loadFonts() {
+    const Ports& ports = Director::get().ports();
+    // The font file goes first, because adding one makes the text port forget the fonts it has found.
+    for (const char* font : {FIGURE_FONT, DEFAULT_FONT, "Courier Bold"}) {
+        const auto* sample = create<Label>("IQ 250 " + localized("FAIL_CER"), LabelStyle{.font = font});
+        ports.display.prepare(*ports.text.render(sample->getSpec(), ports.display.windowScale()));
+    }
+}
+
+}  // namespace
 
 bool SplashScene::init() {
     addChild(create<LayerColor>(WHITE), 1);
@@ -25,6 +41,7 @@ void SplashScene::showQuillfernLogo() {
         return;
     }
     quillfernLogo_->runAction(sequence(fadeIn(0.4f), delay(0.8f), fadeOut(0.25f)));
+    scheduleOnce("loadFonts", 0.5f, loadFonts);
     scheduleOnce("gotoGame", 1.6f, gotoGame);
 }
 

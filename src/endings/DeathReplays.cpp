@@ -6,6 +6,10 @@ namespace game {
 
 namespace {
 
+constexpr const char* ARCH_BACKDROP = "StageEnd_1.png";
+constexpr const char* FISH_BACKDROP = "StageEnd_2.png";
+constexpr const char* DOOR_BACKDROP = "StageEnd_3.png";
+
 /// A backdrop the size of a stage, shrunk into a screen. Figures below z 0 show through where it is clear.
 class Replay {
 public:
@@ -44,8 +48,14 @@ ActionPtr putBack(Sprite* sprite) {
 
 }  // namespace
 
+void preloadDeathReplays() {
+    for (const char* backdrop : {ARCH_BACKDROP, FISH_BACKDROP, DOOR_BACKDROP}) {
+        resources().preload(backdrop);
+    }
+}
+
 void replayDeathByArch(Node& screen) {
-    const Replay replay(screen, "StageEnd_1.png");
+    const Replay replay(screen, ARCH_BACKDROP);
     replay.add("Arch_column.png", leftBottom(162, 121), 1);
     replay.add("Arch_column.png", leftBottom(237, 121), 1);
     Sprite* hero = replay.add("Player_idle.png", leftBottom(189, 121), 1);
@@ -60,7 +70,7 @@ void replayDeathByArch(Node& screen) {
 }
 
 void replayDeathByFish(Node& screen) {
-    const Replay replay(screen, "StageEnd_2.png");
+    const Replay replay(screen, FISH_BACKDROP);
     replay.add("Player_cry.png", leftBottom(385, 192), -2);
     Sprite* fish = replay.add("Fish_1.png", centered(405, 167), -1);
     fish->runAction(repeatForever(animate({"Fish_1.png", "Fish_2.png"}, 0.3f)));
@@ -68,7 +78,7 @@ void replayDeathByFish(Node& screen) {
 }
 
 void replayDeathByDoor(Node& screen) {
-    const Replay replay(screen, "StageEnd_3.png");
+    const Replay replay(screen, DOOR_BACKDROP);
     Sprite* hero = replay.add("Player_cry.png", leftBottom(625, 114), 1);
     Sprite* castle = replay.add("Castle_1.png", leftBottom(620, 114), -1);
     const auto reset =

@@ -6,6 +6,7 @@
 
 namespace game {
 
+void preloadDeathReplays();
 void replayDeathByArch(Node& screen);
 void replayDeathByFish(Node& screen);
 void replayDeathByDoor(Node& screen);

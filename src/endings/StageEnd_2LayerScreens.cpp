@@ -47,6 +47,7 @@ void StageEnd_2Layer::initRightPart() {
 }
 
 void StageEnd_2Layer::initScreenContent() {
+    preloadDeathReplays();
     replayDeathByArch(*screenFrames_[0]);
     delayRun(0.8f, [this] { replayDeathByFish(*screenFrames_[1]); });
     delayRun(1.6f, [this] { replayDeathByDoor(*screenFrames_[2]); });

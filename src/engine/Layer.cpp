@@ -22,4 +22,9 @@ void LayerColor::draw(DrawList& frame, const Transform& toScreen) {
     frame.addQuad(toScreen, Rect::of({}, getContentSize()), getColor());
 }
 
+// Without this, memory would fill with the pictures of every screen that the player has ever seen.
+Scene::Scene() {
+    resources().releasePixels();
+}
+
 }  // namespace engine

@@ -21,6 +21,9 @@ protected:
 };
 
 /// The root of one screen of the game.
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    Scene();
+};
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Image {
 public:
     virtual ~Image() = default;
     virtual Size pixelSize() const = 0;
+    /// Frees the pixels. They are made again when next needed.
+    virtual void releasePixels() const = 0;
 };
 
 class DisplayPort {
@@ -31,6 +33,8 @@ public:
     virtual float windowScale() const = 0;
     /// Null if the file is not a picture.
     virtual std::unique_ptr<Image> loadImage(const std::string& path) = 0;
+    /// Makes the pixels now, unless they are there, rather than in the frame that first shows the image.
+    virtual void prepare(const Image& image) = 0;
     virtual void present(const DrawList& frame) = 0;
 };
 

@@ -60,7 +60,23 @@ const Image* Resources::image(const std::string& name) {
     return image.get();
 }
 
+void Resources::releasePixels() const {
+    for (const auto& [name, image] : images_) {
+        if (image) {
+            image->releasePixels();
+        }
+    }
+}
+
 const SpriteFrame* Resources::frame(const std::string& name) {
+    const SpriteFrame* found = findFrame(name);
+    if (found) {
+        ports_.display.prepare(*found->image);
+    }
+    return found;
+}
+
+const SpriteFrame* Resources::findFrame(const std::string& name) {
     if (const auto known = frames_.find(name); known != frames_.end()) {
         return &known->second;
     }

@@ -30,16 +30,21 @@ public:
     std::optional<std::string> readText(const std::string& name);
     std::optional<PlistDictionary> readDictionary(const std::string& name);
 
-    /// A frame of a loaded sheet, or else the picture file of that name.
+    /// A frame of a loaded sheet, or else the picture file of that name. Asking makes it ready to be drawn.
     const SpriteFrame* frame(const std::string& name);
+    /// For a picture so large that decoding it in the middle of play would hold up the frame.
+    void preload(const std::string& name) { frame(name); }
     /// Makes the frames of a sprite sheet known by their names.
     bool loadSheet(const std::string& plistName);
     const TileMapData* tileMap(const std::string& name);
 
+    /// Frees the memory behind all pictures, which stay usable.
+    void releasePixels() const;
     void reportUnusable(const std::string& name);
 
 private:
     const Image* image(const std::string& name);
+    const SpriteFrame* findFrame(const std::string& name);
     bool addFrames(const PlistDictionary& sheet);
 
     Ports ports_;

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
+#include "platform/Workspace.h"
 
 namespace platform {
 
@@ -21,6 +22,9 @@ using Layout = Owned<PangoLayout, g_object_unref>;
 
 /// Every system font's name means the first of these; the second has the Chinese characters.
 constexpr const char* FAMILIES = "Liberation Mono,WenQuanYi Micro Hei";
+/// Pango searches all fonts anew for each size it meets, which takes milliseconds. So it meets only this one,
+/// and what it lays out is scaled.
+constexpr int LAYOUT_FONT_SIZE = 64 * PANGO_SCALE;
 /// Counters and typewriters make new texts without end.
 constexpr std::size_t MOST_SIZES_KEPT = 4096;
 
@@ -72,17 +76,26 @@ void setFont(PangoLayout* layout, const TextSpec& text) {
     pango_font_description_set_family(font.get(), familiesOf(text.font).c_str());
     pango_font_description_set_weight(font.get(),
                                       text.font.ends_with(" Bold") ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font.get(), std::max(text.fontSize, 1.0f) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), LAYOUT_FONT_SIZE);
     pango_layout_set_font_description(layout, font.get());
 }
 
-void setWrapWidth(PangoLayout* layout, float points) {
+double fontSizeOf(const TextSpec& text) {
+    return std::max(text.fontSize, 1.0f);
+}
+
+float toPoints(int layoutUnits, const TextSpec& text) {
+    return static_cast<float>(layoutUnits * fontSizeOf(text) / LAYOUT_FONT_SIZE);
+}
+
+void setWrapWidth(PangoLayout* layout, const TextSpec& text) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
     pango_layout_set_attributes(layout, attributes.get());
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     // In whole points, as sizes are: a text wrapped again to its measured width then gets no more room.
-    pango_layout_set_width(layout, static_cast<int>(points) * PANGO_SCALE);
+    const double points = std::floor(text.wrapWidth);
+    pango_layout_set_width(layout, static_cast<int>(points * LAYOUT_FONT_SIZE / fontSizeOf(text)));
 }
 
 /// All lines start at the left; they are aligned when they are painted.
@@ -90,16 +103,12 @@ Layout layOut(const TextSpec& text) {
     Layout layout(pango_layout_new(sharedContext()));
     setFont(layout.get(), text);
     if (text.wrapWidth > 0) {
-        setWrapWidth(layout.get(), text.wrapWidth);
+        setWrapWidth(layout.get(), text);
     }
     const Owned<char, g_free> valid(g_utf8_make_valid(text.text.c_str(), -1));
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_text(layout.get(), valid.get(), -1);
     return layout;
-}
-
-float toPoints(int pangoUnits) {
-    return static_cast<float>(pangoUnits) / PANGO_SCALE;
 }
 
 /// The share of a line's spare room that lies to its left.
@@ -114,31 +123,34 @@ float indentShare(engine::HAlign align) {
 void paintLines(cairo_t* cairo, const TextSpec& text, float boxWidth, float scale) {
     const Layout layout = layOut(text);
     const Owned<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout.get()));
-    const auto onPixel = [scale](float points) { return std::round(points * scale) / scale; };
+    const double layoutScale = scale * toPoints(PANGO_SCALE, text);
+    const auto onPixel = [=](float points) { return std::round(points * scale) / layoutScale; };
     cairo_translate(cairo, PangoText::MARGIN_PIXELS, PangoText::MARGIN_PIXELS);
-    cairo_scale(cairo, scale, scale);
+    cairo_scale(cairo, layoutScale, layoutScale);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     do {
         PangoRectangle extent;
         pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
-        const float spareRoom = std::max(boxWidth - toPoints(extent.width), 0.0f);
+        const float spareRoom = std::max(boxWidth - toPoints(extent.width, text), 0.0f);
         cairo_move_to(cairo, onPixel(spareRoom * indentShare(text.align)),
-                      onPixel(toPoints(pango_layout_iter_get_baseline(line.get()))));
+                      onPixel(toPoints(pango_layout_iter_get_baseline(line.get()), text)));
         pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line.get()));
     } while (pango_layout_iter_next_line(line.get()));
 }
 
 /// Cairo multiplies colours by their alpha; an image wants them plain, and white even where it is clear.
-void whiten(SDL_Surface& surface) {
-    const auto count = static_cast<std::size_t>(surface.w) * surface.h;
-    for (Uint32& pixel : std::span(static_cast<Uint32*>(surface.pixels), count)) {
+void whiten(std::span<Uint32> pixels) {
+    for (Uint32& pixel : pixels) {
         pixel |= 0x00FFFFFFU;
     }
 }
 
 Surface paint(const TextSpec& text, float boxWidth, float scale, Size pixelSize) {
-    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixelSize.width),
-                                                  static_cast<int>(pixelSize.height), 0, PixelImage::FORMAT));
+    const auto width = static_cast<int>(pixelSize.width);
+    const auto height = static_cast<int>(pixelSize.height);
+    const std::span workspace = pixelWorkspace(static_cast<std::size_t>(width) * height);
+    std::ranges::fill(workspace, 0);
+    Surface pixels = surfaceOver(workspace, width, height);
     if (!pixels) {
         return nullptr;
     }
@@ -148,7 +160,7 @@ Surface paint(const TextSpec& text, float boxWidth, float scale, Size pixelSize)
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(target.get()));
     paintLines(cairo.get(), text, boxWidth, scale);
     cairo_surface_flush(target.get());
-    whiten(*pixels);
+    whiten(workspace);
     return pixels;
 }
 
@@ -163,7 +175,7 @@ Size PangoText::measure(const TextSpec& text) {
     }
     PangoRectangle extent;
     pango_layout_get_extents(layOut(text).get(), nullptr, &extent);
-    Size size{std::ceil(toPoints(extent.width)), std::ceil(toPoints(extent.height))};
+    Size size{std::ceil(toPoints(extent.width, text)), std::ceil(toPoints(extent.height, text))};
     if (text.wrapWidth > 0) {
         // A space at the very end may hang over.
         size.width = std::min(size.width, std::floor(text.wrapWidth));

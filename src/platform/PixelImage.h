@@ -11,12 +11,14 @@ namespace platform {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-/// An image whose pixels are made only when it is first drawn, and are then kept by the renderer alone.
-class PixelImage : public engine::Image {
+/// An image whose pixels are made only when a renderer first needs them, and are then kept by the renderer
+/// alone.
+class PixelImage final : public engine::Image {
 public:
     static constexpr Uint32 FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
-    /// `paint` answers pixels in FORMAT with straight alpha, or null.
+    /// `paint` answers pixels in FORMAT with straight alpha, or null. They need only last until the next
+    /// image is painted.
     PixelImage(engine::Size pixelSize, std::function<Surface()> paint);
     PixelImage(const PixelImage&) = delete;
     PixelImage& operator=(const PixelImage&) = delete;
@@ -26,12 +28,16 @@ public:
     static std::unique_ptr<PixelImage> fromPng(const std::string& path);
 
     engine::Size pixelSize() const override { return pixelSize_; }
+    void releasePixels() const override;
+    /// Makes the pixels anew.
+    Surface paint() const { return paint_(); }
+    bool hasTextureFor(const std::shared_ptr<SDL_Renderer>& renderer) const {
+        return renderer_.lock() == renderer;
+    }
     /// Null if the pixels cannot be made.
     SDL_Texture* textureFor(const std::shared_ptr<SDL_Renderer>& renderer) const;
 
 private:
-    void dropTexture() const;
-
     engine::Size pixelSize_;
     std::function<Surface()> paint_;
     /// Weak, because a renderer takes its textures with it.

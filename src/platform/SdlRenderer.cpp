@@ -1,8 +1,7 @@
 #include "platform/SdlRenderer.h"
 
+#include <algorithm>
 #include <span>
-
-#include "platform/PixelImage.h"
 
 namespace platform {
 
@@ -29,6 +28,20 @@ bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The colour of the frame's first quad, if that is plain, opaque and fills the window.
+std::optional<engine::Color> backgroundOf(const DrawList& frame, const SDL_Rect& screen) {
+    const bool hasBars = screen.x > 0 || screen.y > 0;
+    if (hasBars || frame.batches().empty() || frame.batches()[0].image || frame.batches()[0].clip) {
+        return std::nullopt;
+    }
+    const DrawList::Vertex& first = frame.vertices()[0];
+    const Vec2 farCorner{frame.screen().maxX(), frame.screen().maxY()};
+    const bool fillsScreen = first.position == Vec2{} &&
+                             frame.vertices()[1].position == Vec2{farCorner.x, 0} &&
+                             frame.vertices()[2].position == farCorner;
+    return fillsScreen && first.color.a == SDL_ALPHA_OPAQUE ? std::optional(first.color) : std::nullopt;
 }
 
 /// SDL refuses a whole batch for one coordinate that rounding has pushed past the image's edge.
@@ -89,8 +102,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     const SDL_Rect screen = toPixels(frame.screen(), viewport);
     placeVertices(frame, viewport);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+    clear(backgroundOf(frame, screen));
     for (const DrawList::Batch& batch : frame.batches()) {
         const SDL_Rect wanted = toPixels(batch.clip.value_or(frame.screen()), viewport);
         if (SDL_Rect clip; SDL_IntersectRect(&wanted, &screen, &clip)) {
@@ -99,6 +111,17 @@ void SdlRenderer::draw(const DrawList& frame) {
         }
     }
     SDL_RenderPresent(renderer_.get());
+}
+
+/// Without a graphics card, drawing the background as a quad is a fifth of a frame's work. Clearing is free.
+void SdlRenderer::clear(std::optional<engine::Color> background) {
+    const engine::Color color = background.value_or(engine::BLACK);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    if (background) {
+        // Its quad shrinks to nothing.
+        std::fill_n(vertices_.begin(), CORNERS_PER_QUAD, SDL_Vertex{});
+    }
 }
 
 void SdlRenderer::placeVertices(const DrawList& frame, const Viewport& viewport) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/DrawList.h"
+#include "platform/PixelImage.h"
 #include "platform/Viewport.h"
 
 namespace platform {
@@ -17,10 +18,12 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     Viewport viewportFor(engine::Size screen) const;
+    void prepare(const PixelImage& image) const { image.textureFor(renderer_); }
     /// Draws the frame and shows it.
     void draw(const engine::DrawList& frame);
 
 private:
+    void clear(std::optional<engine::Color> background);
     void placeVertices(const engine::DrawList& frame, const Viewport& viewport);
     void drawBatch(const engine::DrawList::Batch& batch);
 

@@ -88,6 +88,12 @@ std::unique_ptr<engine::Image> Window::loadImage(const std::string& path) {
     return image;
 }
 
+void Window::prepare(const engine::Image& image) {
+    if (renderer_) {
+        renderer_->prepare(static_cast<const PixelImage&>(image));
+    }
+}
+
 void Window::present(const engine::DrawList& frame) {
     if (messageBox_.isOpen()) {
         engine::DrawList covered = frame;

@@ -20,6 +20,7 @@ public:
     float windowScale() const override;
     /// Throws std::runtime_error in place of answering null, as no scene can be built without its pictures.
     std::unique_ptr<engine::Image> loadImage(const std::string& path) override;
+    void prepare(const engine::Image& image) override;
     void present(const engine::DrawList& frame) override;
 
     /// In the units of mouse events, which on a dense display are larger than pixels.

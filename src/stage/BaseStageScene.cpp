@@ -19,6 +19,7 @@ bool BaseStageScene::init() {
         return false;
     }
     initTransitionLayer();
+    NavigationLayer::preload();
     playBGM();
     finishAttempt();
     if (isRestart_) {

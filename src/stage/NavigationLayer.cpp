@@ -8,6 +8,7 @@ namespace game {
 
 namespace {
 
+constexpr const char* CARD_PICTURE = "FailFrame.png";
 constexpr Size CARD{244, 311};
 constexpr float MIDDLE = CARD.width / 2;
 
@@ -16,8 +17,8 @@ constexpr float MIDDLE = CARD.width / 2;
 NavigationLayer::NavigationLayer(const Content& content, Callback<> confirmed)
     : content_(content),
       confirmed_(std::move(confirmed)),
-      mainFrame_(addTo(this, Panel::create("FailFrame.png", {64, 73, 121, 177}, CARD),
-                       centered(screenCenter()), 1)) {
+      mainFrame_(
+          addTo(this, Panel::create(CARD_PICTURE, {64, 73, 121, 177}, CARD), centered(screenCenter()), 1)) {
     initBKG();
     initAvatar();
     initCertificate();
@@ -28,6 +29,10 @@ NavigationLayer::NavigationLayer(const Content& content, Callback<> confirmed)
             confirm();
         }
     }});
+}
+
+void NavigationLayer::preload() {
+    resources().preload(CARD_PICTURE);
 }
 
 void NavigationLayer::initBKG() {

@@ -11,6 +11,9 @@ namespace game {
 /// button, which the space key presses too.
 class NavigationLayer : public Layer {
 public:
+    /// Lightens the frame in which an overlay is first built.
+    static void preload();
+
     struct Content {
         const char* buttonTitleKey;
         /// With a %d for the face's number.

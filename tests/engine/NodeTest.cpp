@@ -97,6 +97,26 @@ TEST_F(Nodes, NeighboursOfOneImageShareABatchAndWhatIsOffScreenIsLeftOut) {
     EXPECT_EQ(frame.batches()[0].quadCount, 2U);
 }
 
+TEST_F(Nodes, ASpriteJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
+    const auto addAt = [this](const char* name, float x) {
+        add<Sprite>(picture(name, {40, 20}))->setPosition({x, 100});
+    };
+    addAt("box.png", 100);
+    addAt("ball.png", 200);
+    addAt("box.png", 300);
+    addAt("box.png", 230);
+
+    const DrawList& frame = drawnFrame();
+    std::vector<std::vector<float>> leftEdges;
+    for (const DrawList::Batch& batch : frame.batches()) {
+        leftEdges.emplace_back();
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            leftEdges.back().push_back(frame.vertices().at(4 * quad).position.x);
+        }
+    }
+    EXPECT_EQ(leftEdges, (decltype(leftEdges){{80, 280}, {180}, {210}}));
+}
+
 TEST_F(Nodes, ACallbackMayRemoveItsWholeLayerAndGoOnUsingIt) {
     static bool alive = false;
     Node* layer = add();

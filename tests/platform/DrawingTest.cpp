@@ -3,7 +3,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/FileStorage.h"
+#include "platform/Png.h"
 #include "platform/ScratchFolder.h"
+#include "support/HeadlessPlatform.h"
 #include "support/Printers.h"
 
 namespace {
@@ -42,6 +44,20 @@ TEST_F(Drawing, StaysWithinItsClipAndOffTheBars) {
     EXPECT_EQ(canvas.pixelAt(19, 15), WHITE);
     EXPECT_EQ(canvas.pixelAt(20, 19), WHITE);
     EXPECT_EQ(canvas.pixelAt(30, 0), BLACK);
+}
+
+TEST_F(Drawing, ABackgroundFillsTheScreenButNotTheBars) {
+    frame.reset({10, 10});
+    frame.addQuad({}, frame.screen(), RED);
+    frame.addQuad({}, {0, 0, 5, 5}, WHITE);
+    Canvas fitting({10, 10});
+    fitting.draw(frame);
+    EXPECT_EQ(fitting.pixelAt(0, 0), RED);
+    EXPECT_EQ(fitting.pixelAt(0, 9), WHITE);
+    Canvas wide({20, 10});
+    wide.draw(frame);
+    EXPECT_EQ(wide.pixelAt(4, 0), BLACK);
+    EXPECT_EQ(wide.pixelAt(5, 0), RED);
 }
 
 TEST_F(Drawing, TakesExactlyTheAskedPixelsOfASheetOnOneCanvasAfterAnother) {
@@ -90,6 +106,33 @@ TEST_F(Drawing, ClearPixelsTakeTheColourOfTheShapeBesideThem) {
     SDL_RenderPresent(renderer.get());
     const auto* pixels = static_cast<Uint32*>(copy->pixels);
     EXPECT_EQ(std::vector(pixels, pixels + 3), (std::vector<Uint32>{0x00FFEEDD, 0xFFFFEEDD, 0x00FFEEDD}));
+}
+
+TEST_F(Drawing, APictureWhosePixelsWereReleasedIsDrawnAgain) {
+    const auto image = PixelImage::fromPng(savePng({0xFFFF0000}));
+    frame.reset({1, 1});
+    frame.addQuad({}, {0, 0, 1, 1}, WHITE, image.get(), {0, 0, 1, 1});
+    Canvas canvas({1, 1});
+    canvas.draw(frame);
+    image->releasePixels();
+    canvas.draw(frame);
+    EXPECT_EQ(canvas.pixelAt(0, 0), RED);
+}
+
+TEST_F(Drawing, PicturesDecodeAsTheyDoWithSdlImage) {
+    const auto pixelsOf = [](const Surface& surface) {
+        const auto* first = static_cast<Uint32*>(surface->pixels);
+        return std::vector(first, first + std::ptrdiff_t{surface->w} * surface->h);
+    };
+    // Between them they use every filter, with and without alpha.
+    for (const char* name : {"Achievement_logo_sheet.png", "Tiles.png", "StageSimple_block_bottom.png"}) {
+        const std::string path = support::MemoryStorage().resourceFolder() + "/" + name;
+        const Surface loaded(IMG_Load(path.c_str()));
+        const Surface expected(SDL_ConvertSurfaceFormat(loaded.get(), PixelImage::FORMAT, 0));
+        const Surface decoded = decodePng(path);
+        ASSERT_TRUE(expected && decoded) << name;
+        EXPECT_TRUE(pixelsOf(decoded) == pixelsOf(expected)) << name;
+    }
 }
 
 TEST_F(Drawing, ADamagedPictureIsRefusedOrLeftOut) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/Callback.h"
 #include "engine/DrawList.h"
 
 namespace support {
@@ -28,6 +29,7 @@ public:
     engine::Size openView(const std::string& title, engine::Size designSize) override;
     float windowScale() const override { return device_.windowScale; }
     std::unique_ptr<engine::Image> loadImage(const std::string& path) override;
+    void prepare(const engine::Image& image) override { onPrepare(image); }
     void present(const engine::DrawList& frame) override { lastFrame = frame; }
 
     /// Paints the last frame with the real renderer.
@@ -35,6 +37,8 @@ public:
 
     std::string viewTitle;
     engine::DrawList lastFrame;
+    /// No pixels are made without a screenshot, unless this makes them.
+    engine::Callback<const engine::Image&> onPrepare;
     /// Blank pictures that have no file: their sizes in points, by path.
     std::map<std::string, engine::Size> madeUpPictures;
 

@@ -55,7 +55,7 @@ void ScreenDriver::waitFrames(int frames) {
     for (int count = 0; count < frames; ++count) {
         beforeFrame();
         if (director().isAnimating() && !director().hasEnded()) {
-            director().tick();
+            runGame([this] { director().tick(); });
         }
         ++frame_;
         for (const auto& watcher : watchers_) {
@@ -122,7 +122,7 @@ void ScreenDriver::fingerDown(int finger, Vec2 point) {
     if (!fingers_.emplace(finger, point).second) {
         fail(formatText("finger %d is down already", finger));
     }
-    director().events().touchBegan(finger, point);
+    runGame([&] { director().events().touchBegan(finger, point); });
 }
 
 void ScreenDriver::slideFinger(int finger, Vec2 to, float seconds) {
@@ -132,14 +132,14 @@ void ScreenDriver::slideFinger(int finger, Vec2 to, float seconds) {
     for (int stepsLeft = std::max(framesIn(seconds), 1); stepsLeft > 0; --stepsLeft) {
         Vec2& point = fingers_.at(finger);
         point = stepsLeft == 1 ? to : point + (to - point) / static_cast<float>(stepsLeft);
-        director().events().touchMoved(finger, point);
+        runGame([&] { director().events().touchMoved(finger, point); });
         waitFrames(1);
     }
 }
 
 void ScreenDriver::fingerUp(int finger) {
     if (const auto held = fingers_.extract(finger)) {
-        director().events().touchEnded(finger, held.mapped());
+        runGame([&] { director().events().touchEnded(finger, held.mapped()); });
     }
 }
 
@@ -148,6 +148,14 @@ void ScreenDriver::pressKey(Key key) {
     waitFrames(1);
     releaseKey(key);
     waitFrames(1);
+}
+
+void ScreenDriver::holdKey(Key key) {
+    runGame([&] { director().events().keyPressed(key); });
+}
+
+void ScreenDriver::releaseKey(Key key) {
+    runGame([&] { director().events().keyReleased(key); });
 }
 
 Vec2 ScreenDriver::placeOf(const Node& node) {

@@ -67,8 +67,8 @@ public:
 
     // Keys. A press takes two frames, the others none.
     void pressKey(engine::Key key);
-    void holdKey(engine::Key key) { director().events().keyPressed(key); }
-    void releaseKey(engine::Key key) { director().events().keyReleased(key); }
+    void holdKey(engine::Key key);
+    void releaseKey(engine::Key key);
 
     // Looking.
     bool seesText(const std::string& text) const { return frontMostSeen(withText(text)) != nullptr; }
@@ -128,6 +128,8 @@ protected:
     engine::Director& director();
     int frame() const { return frame_; }
     virtual void beforeFrame() {}
+    /// Every tick, touch and key goes through here, which tells the game's work from the driver's.
+    virtual void runGame(const std::function<void()>& work) { work(); }
     /// Touches and keys have ended without the player's doing.
     virtual void forgetInput() { fingers_.clear(); }
     /// For the message of a failed step.

@@ -16,6 +16,7 @@ enum class MonsterPart { Body = 4, Head, Hat, Hand };
 constexpr float HILL_IN_VIEW = 215;
 constexpr float PAN_DISTANCE = 130;
 constexpr int Z_SKIP_DIALOG = 300;
+constexpr const char* VALLEY = "Stage1_valley.png";
 
 /// A picture that goes round its three frames, NAME_1.png to NAME_3.png.
 GameObject* createFluttering(const std::string& name) {
@@ -30,6 +31,7 @@ void DuelLayer::initStageWithoutPhysics() {
     intSkipBtn();
     addHero();
     addMonster();
+    resources().preload(VALLEY);
     for (GameObject* hill : {hillLeft_, hillRight_}) {
         hill->forEachInDrawingOrder([](Node& node) { node.setOpacity(0); });
     }
@@ -99,7 +101,7 @@ void DuelLayer::runRightHill() {
 void DuelLayer::runLeftAndRightHill() {
     place(hillLeft_, rightBottom(HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
     place(hillRight_, leftBottom(visibleSize().width - HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
-    GameObject* valley = addScenery("Stage1_valley.png", middleBottom(screenCenter().x, 0));
+    GameObject* valley = addScenery(VALLEY, middleBottom(screenCenter().x, 0));
     valley->setOpacity(0);
     valley->runAction(fadeIn(1.5f));
     createTalkBoxes();

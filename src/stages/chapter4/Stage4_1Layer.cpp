@@ -57,6 +57,9 @@ void Stage4_1Layer::addCover() {
           1);
     addTo(book_, MyLabelTTF::create(localized("STAGE4_1_PRESS_NAME"), {.size = 12}), centered(COVER_X, 91),
           1);
+    for (int frame = 1; frame <= 4; ++frame) {
+        resources().preload(formatText("Stage4_book_anim_%d.png", frame));
+    }
 }
 
 void Stage4_1Layer::addCreviceScrip() {

@@ -23,6 +23,9 @@ void PagedBookLayer::initStageWithoutPhysics() {
     addTo(this, nextPageBtn_, middleTop(screenCenter().x, visibleSize().height + 2), 2);
     book_ = addScenery("Stage4_book2.png", centered(screenCenter()), 1);
     buildPageIfNew(0);
+    for (const std::string& leaf : LEAF_FRAMES) {
+        resources().preload(leaf);
+    }
 }
 
 void PagedBookLayer::buildPageIfNew(int n) {
