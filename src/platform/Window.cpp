@@ -81,7 +81,11 @@ float Window::windowScale() const {
 }
 
 std::unique_ptr<engine::Image> Window::loadImage(const std::string& path) {
-    return PixelImage::fromPng(path);
+    auto image = PixelImage::fromPng(path);
+    if (!image) {
+        throw std::runtime_error("a picture is missing or damaged: " + path);
+    }
+    return image;
 }
 
 void Window::prepare(const engine::Image& image) {

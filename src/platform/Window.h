@@ -18,6 +18,7 @@ public:
     /// Throws std::runtime_error when the display refuses.
     engine::Size openView(const std::string& title, engine::Size designSize) override;
     float windowScale() const override;
+    /// Throws std::runtime_error in place of answering null, as no scene can be built without its pictures.
     std::unique_ptr<engine::Image> loadImage(const std::string& path) override;
     void prepare(const engine::Image& image) override;
     void present(const engine::DrawList& frame) override;

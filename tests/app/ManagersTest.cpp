@@ -149,7 +149,7 @@ TEST_F(Rewards, RatingIsRememberedAndGoesToTheJavaSide) {
 }
 
 TEST_F(Rewards, AnAchievementIsAnnouncedOnceUntilTheRecordsAreCleared) {
-    Scene& scene = player.openScene<Scene>();
+    auto& scene = player.openScene<Scene>();
     const AchieveBanner* banner = AchievementManager::reportAchivement("Bug", &scene);
     EXPECT_EQ(AchievementManager::reportAchivement("Bug", &scene), nullptr);
     EXPECT_TRUE(earned("Bug"));
@@ -168,7 +168,7 @@ TEST_F(Rewards, EveryAchievementFitsItsBannerInEveryLanguage) {
     for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
         player.device().locale = locale;
         player.launch();
-        Scene& scene = player.openScene<Scene>();
+        auto& scene = player.openScene<Scene>();
         AchievementManager::clearAllRecords();
         for (const std::string& id : AchievementManager::getAllAchivementID()) {
             AchievementManager::reportAchivement(id, &scene);

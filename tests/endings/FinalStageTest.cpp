@@ -3,7 +3,7 @@
 #include "frontend/StartupScene.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/GoodEnding.h"
-#include "support/GameTest.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
 #include "walkthroughs/StrangePlace.h"
@@ -53,9 +53,7 @@ protected:
     /// Under the slime's ledge and up onto it, at x.
     void climbLedge(float takeOffX, float x) {
         player.stopAt(takeOffX);
-        player.jump();
-        player.riseTo(270);
-        player.landAt(x);
+        player.climbTo(x, 270);
         ASSERT_NEAR(player.heroFeet(), 288, 2);
     }
 };
@@ -73,25 +71,18 @@ TEST_F(FinalStage, InterludeTakesATapOnlyAfterItsLine) {
     playStageEnd_1(player);
 }
 
-TEST_F(FinalStage, LevelCanBeCrossedWithSlowHands) {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        player.reactWithLag(seed);
-        player.useControls(seed % 2 == 0 ? Driver::Controls::Fingers : Driver::Controls::Keys);
-        open();
+TEST(TheFinalStage, CanBeCrossedWithSlowHands) {
+    withSlowHands([](Driver& player) {
+        player.open(game::StageMap::gotoEndContentStage);
         fetchCastleKey(player);
         enterCastle(player);
         player.waitForTextOf("STAGE_END_2_PLAYER_T_1");
-    }
+    });
 }
 
 TEST_F(FinalStage, ObviousWaysToTheKeyAreDeadly) {
-    struct Trap {
-        const char* culprit;
-        std::function<void()> approach;
-    };
     const std::vector<Trap> traps{
-        {"BadFlower_1.png",
+        {"jumping onto the brick",
          [this] {
              player.stopAt(288);
              player.jumpTo(288);
@@ -101,25 +92,28 @@ TEST_F(FinalStage, ObviousWaysToTheKeyAreDeadly) {
              player.hold(Pad::Right);
              player.wait(0.25f);
              player.stop();
-         }},
-        {"Slime_1.png",
+         },
+         "BadFlower_1.png"},
+        {"hopping left along the ledge",
          [this] {
              climbLedge(690, 660);
              player.hold(Pad::Action);
              player.hold(Pad::Left);
-         }},
-        {"Cloud_2_bad.png",
+         },
+         "Slime_1.png"},
+        {"hopping right off the ledge",
          [this] {
              climbLedge(690, 660);
              player.hold(Pad::Action);
              player.hold(Pad::Right);
-         }},
+         },
+         "Cloud_2_bad.png"},
     };
     for (const Trap& trap : traps) {
-        SCOPED_TRACE(trap.culprit);
+        SCOPED_TRACE(trap.name);
         open();
-        trap.approach();
-        player.waitUntil([&] { return !player.findPictures(trap.culprit).empty() && player.isDead(); },
+        trap.blunder();
+        player.waitUntil([&] { return !player.findPictures(trap.killer).empty() && player.isDead(); },
                          "the trap");
         EXPECT_GT(player.heroFeet(), 120);
         EXPECT_FALSE(hasKey());
@@ -231,6 +225,23 @@ TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
         player.drag(placeOf(engine::formatText("Vell_%d.png", piece)), face);
     }
     slapWholeVell(player);
+}
+
+TEST_F(FinalStage, TheDialogBreaksVellWithSixSlapsOfItsOwnOneASecond) {
+    reachFight();
+    reassembleVell(player);
+    slapWholeVell(player);
+    player.forgetSounds();
+    player.waitUntil([&] { return player.heard("Audio_slap.mp3"); }, "the first slap");
+    player.wait(0.5f);
+    for (int slaps = 1; slaps <= 6; ++slaps) {
+        EXPECT_EQ(player.timesHeard("Audio_slap.mp3"), slaps);
+        EXPECT_TRUE(slaps > 4 ||
+                    player.seesPicture(engine::formatText("Prompt_vell_slice_blood_%d.png", slaps)));
+        EXPECT_EQ(player.heard("Audio_glass.mp3"), slaps == 6);
+        player.wait(1);
+    }
+    EXPECT_EQ(player.timesHeard("Audio_slap.mp3"), 6);
 }
 
 TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackLeadsToTheGoodEnding) {

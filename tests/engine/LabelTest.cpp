@@ -17,7 +17,7 @@ TEST_F(Labels, WrapToTheirWidthAlsoWithoutSpaces) {
 }
 
 TEST_F(Labels, AreRenderedAtTheWindowsResolutionButKeepTheirSize) {
-    Label* label = add<Label>("Tumbleroot", LabelStyle{.size = 20});
+    auto* label = add<Label>("Tumbleroot", LabelStyle{.size = 20});
     label->setPosition(screenCenter());
     for (const float scale : {1.0f, 2.0f}) {
         player.device().windowScale = scale;

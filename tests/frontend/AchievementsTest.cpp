@@ -42,7 +42,7 @@ TEST_F(Achievements, ListsTheAccomplishedFirstAndDimsTheRest) {
     EXPECT_LT(player.placeOf(third).y, player.placeOf(second).y);
     EXPECT_EQ(second.getOpacity(), 255);
     EXPECT_EQ(third.getOpacity(), 50);
-    EXPECT_EQ(player.findPictures("Check.png").size(), 2U);
+    EXPECT_EQ(player.countPictures("Check.png"), 2);
 }
 
 TEST_F(Achievements, AreClearedOnlyOnAYes) {

@@ -2,6 +2,7 @@
 
 #include "frontend/BlueErrorScene.h"
 #include "frontend/FrontEndTest.h"
+#include "support/Devices.h"
 
 namespace support {
 namespace {
@@ -22,10 +23,10 @@ TEST_F(BlueScreen, StopsTheMusicAndLetsNobodyOut) {
     EXPECT_TRUE(earned("BlueScreen"));
 }
 
-class Tour : public FrontEndTest, public testing::WithParamInterface<std::tuple<Locale, float>> {
+class Tour : public FrontEndTest, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {
-        std::tie(player.device().locale, player.device().width) = GetParam();
+        player.device() = GetParam();
         havePlayedUpTo(10, 1);
     }
 
@@ -84,11 +85,7 @@ TEST_P(Tour, TheSpeakerAndTheCatCanBeWornDown) {
     EXPECT_TRUE(player.stored(Saved::musicOn));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontEnd, Tour,
-                         testing::Values(std::tuple(Locale::English, 640.0f),
-                                         std::tuple(Locale::English, 800.0f),
-                                         std::tuple(Locale::SimplifiedChinese, 640.0f),
-                                         std::tuple(Locale::TraditionalChinese, 1040.0f)));
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(EVERY_DEVICE), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace support

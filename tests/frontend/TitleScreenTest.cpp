@@ -19,8 +19,7 @@ protected:
 };
 
 TEST_F(TitleScreen, FollowsThePrologueAndRewardsOnlyThoseWhoSatThroughIt) {
-    player.openStage(1, 1);
-    player.waitForTransition();
+    player.beginStage(1, 1);
     player.tapTextOf("SKIP_PRE_STAGE");
     player.wait(0.5f);
     player.tapTextOf("SKIP");

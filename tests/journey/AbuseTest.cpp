@@ -26,6 +26,10 @@ struct Place {
     std::function<void(Driver&)> walkthrough;
 };
 
+std::ostream& operator<<(std::ostream& out, const Place& place) {
+    return out << place.name;
+}
+
 std::vector<Place> allPlaces() {
     std::vector<Place> places{
         {"Title", [] { StageMap::gotoStartup(true, true); }},
@@ -114,8 +118,7 @@ TEST_P(Monkeys, BreakNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::ValuesIn(allPlaces()),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::ValuesIn(allPlaces()), testing::PrintToStringParamName());
 
 using Abuse = GameTest;
 

@@ -3,6 +3,7 @@
 
 #include "app/AchievementManager.h"
 #include "frontend/BlueErrorScene.h"
+#include "support/Devices.h"
 #include "support/GameTest.h"
 #include "walkthroughs/AllStages.h"
 #include "walkthroughs/FrontEnd.h"
@@ -14,25 +15,21 @@
 namespace support {
 namespace {
 
-constexpr int FRAMES_BETWEEN_LOOKS = 20;
+constexpr int FRAMES_BETWEEN_DRAWINGS = 20;
 constexpr int FRAMES_BETWEEN_SHOTS = 180;
 
-struct Traveller {
-    const char* name;
-    Device device;
-};
-
-class Journey : public testing::TestWithParam<Traveller> {
+class Journey : public testing::TestWithParam<Device> {
 protected:
     void keepLooking() {
-        player.afterEachFrame([this, frame = 0,
-                               shoots = std::getenv("TUMBLEROOT_SHOTS") != nullptr]() mutable {
-            if (++frame % FRAMES_BETWEEN_LOOKS == 0) {
-                player.checkTexts();
+        const bool shoots = std::getenv("TUMBLEROOT_SHOTS") != nullptr;
+        player.keepCheckingTexts();
+        player.afterEachFrame([this, shoots, frame = 0]() mutable {
+            if (++frame % FRAMES_BETWEEN_DRAWINGS == 0) {
                 engine::Director::get().draw();
             }
             if (shoots && frame % FRAMES_BETWEEN_SHOTS == 0) {
-                player.screenshot(engine::formatText("journey-%s-%06d-%s", GetParam().name, frame, place));
+                const std::string device = testing::PrintToString(GetParam());
+                player.screenshot(engine::formatText("journey-%s-%06d-%s", device, frame, place));
             }
         });
     }
@@ -112,7 +109,7 @@ protected:
         finishNormalEnding(player);
     }
 
-    Driver player{GetParam().device};
+    Driver player{GetParam()};
     std::string place = "splash";
 };
 
@@ -133,10 +130,9 @@ TEST_P(Journey, LeadsFromTheFirstLaunchToAllFortyAchievements) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey,
-                         testing::Values(Traveller{"English", {Locale::English, 800}},
-                                         Traveller{"Simplified", {Locale::SimplifiedChinese, 640}},
-                                         Traveller{"Traditional", {Locale::TraditionalChinese, 1040}}),
-                         [](const auto& each) { return each.param.name; });
+                         testing::Values(Device{Locale::English, 800}, Device{Locale::SimplifiedChinese, 640},
+                                         Device{Locale::TraditionalChinese, 1040}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace support

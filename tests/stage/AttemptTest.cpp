@@ -13,13 +13,11 @@ using Attempts = PracticeStage;
 
 TEST_F(Attempts, AFailureCostsIQAndTheNextAttemptStartsAtTheCheckpoint) {
     open(addCheckpointAndGoal);
-    player.screenshot("framework-pad");
     fallIntoThePit();
     EXPECT_TRUE(player.seesText("250"));
     player.wait(0.5f);
     EXPECT_TRUE(player.seesText("200"));
     player.checkTexts();
-    player.screenshot("framework-fail");
     EXPECT_EQ(player.stored(Saved::failureCount), 1);
     EXPECT_EQ(player.stored(Saved::lowestIQ), 200);
 
@@ -32,7 +30,6 @@ TEST_F(Attempts, AFailureCostsIQAndTheNextAttemptStartsAtTheCheckpoint) {
     player.useControls(Driver::Controls::Fingers);
     jumpThePitAndWin();
     player.wait(0.5f);
-    player.screenshot("framework-win");
     EXPECT_EQ(player.progress(), std::pair(21, 1));
     EXPECT_FALSE(earned("IQ250"));
 }
@@ -79,7 +76,6 @@ TEST_F(Attempts, TheCurtainStartsTheStageOnTimeEvenIfSwipedOpen) {
         player.restart();
         const float start = player.now();
         player.wait(0.25f);
-        player.screenshot("framework-curtain");
         player.swipe({350, 240}, {150, 240});
         player.waitUntil([&] { return player.now() > start + 1.1f; }, "the swipe to act");
         EXPECT_EQ(player.seesPicture("Transition_left.png"), transition == Transition::Curtain);

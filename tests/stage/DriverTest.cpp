@@ -49,8 +49,7 @@ protected:
         player.waitForTransition();
         player.stopAt(225);
         EXPECT_NEAR(player.heroX(), 225, tolerance);
-        player.jump();
-        player.waitUntilLanded();
+        player.hop();
         EXPECT_NEAR(player.heroX(), 225, tolerance);
         player.jumpTo(395);
         EXPECT_NEAR(player.heroX(), 395, tolerance);
@@ -58,9 +57,7 @@ protected:
         player.goOn();
         player.runTo(540);
         player.stop();
-        player.jump();
-        player.riseTo(LEDGE - 24);
-        player.landAt(620);
+        player.climbTo(620, LEDGE - 24);
         EXPECT_NEAR(player.heroFeet(), LEDGE, 2);
         player.runTo(790);
         player.waitForWin();

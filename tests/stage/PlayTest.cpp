@@ -13,8 +13,7 @@ TEST_F(Play, AJumpIsAsHighAndLongAsTheMapsAssume) {
     const float start = player.heroX();
     float highest = 0;
     player.afterEachFrame([&] { highest = std::max(highest, player.heroFeet() - GROUND); });
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
     EXPECT_NEAR(highest, 175, 2);
     EXPECT_NEAR(player.heroX() - start, 193, 6);
 }

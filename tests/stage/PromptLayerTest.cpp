@@ -37,7 +37,6 @@ TEST_F(Hints, CoinsOpenAsManyPagesAsThereArePictures) {
     }
     player.wait(1);
     EXPECT_NEAR(player.placeOf(player.findPicture("Vell_3.png")).x, 397.5, 0.1);
-    player.screenshot("framework-hint-pages");
 }
 
 TEST_F(Hints, TheCatPaysOnceEverAndTwentyTapsAreAnAchievement) {
@@ -63,16 +62,13 @@ TEST_F(Hints, TheSlapIsDemonstratedOnlyTheFirstFewTimes) {
 }
 
 TEST_F(Hints, TheDialogFitsItsTextsInEveryLanguage) {
-    for (const auto& [locale, name] :
-         {std::pair{Locale::English, "en"}, std::pair{Locale::SimplifiedChinese, "cn"},
-          std::pair{Locale::TraditionalChinese, "tw"}}) {
+    for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
         player.device().locale = locale;
         player.launch();
         open({}, {});
         player.openHints();
         player.checkTexts();
         player.wait(0.7f);
-        player.screenshot(std::string("framework-hint-") + name);
         for (int slap = 0; slap < 12; ++slap) {
             player.slap();
             player.checkTexts();

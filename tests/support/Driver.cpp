@@ -254,6 +254,34 @@ void Driver::jumpTo(float x) {
     landAt(x);
 }
 
+void Driver::climbTo(float x, float y) {
+    jump();
+    riseTo(y);
+    landAt(x);
+}
+
+void Driver::hop(int times) {
+    for (int count = 0; count < times; ++count) {
+        jump();
+        waitUntilLanded();
+    }
+}
+
+void Driver::dropAt(float x) {
+    stopAt(x);
+    waitUntilLanded();
+}
+
+void Driver::knockAt(float x, int times) {
+    stopAt(x);
+    hop(times);
+}
+
+void Driver::runIntoCutscene() {
+    const auto hasLostThePad = [this] { return !pad().isEnabled(); };
+    holdUntil(Pad::Right, hasLostThePad, "a cutscene");
+}
+
 void Driver::waitUntilLanded() {
     surviveUntil([this] { return isGrounded(); }, "the hero to land");
 }

@@ -55,12 +55,22 @@ public:
     void stop();
     /// Waits for the ground and takes off. A held direction stays held.
     void jump();
-    /// Waits in a jump until his soles are this high: to clear a ledge before steering onto it.
+    /// Waits in a jump until his soles are this high.
     void riseTo(float y);
     /// Steers through the air to x and drops there, until he has landed; which is short of x if it is too
     /// far.
     void landAt(float x);
     void jumpTo(float x);
+    /// Jumps straight up until his soles are at y, and only then steers to x: onto a ledge over his head.
+    void climbTo(float x, float y);
+    /// Jumps and lands again, so many times.
+    void hop(int times = 1);
+    /// Walks to x, off an edge if need be, and waits for the ground.
+    void dropAt(float x);
+    /// Walks to x and hops there, at whatever hangs above.
+    void knockAt(float x, int times = 1);
+    /// Runs right until the story takes the pad away.
+    void runIntoCutscene();
     void waitUntilLanded();
     /// As waitUntil, but fails at once if he dies.
     void surviveUntil(const Condition& condition, const std::string& what, float seconds = PATIENCE);

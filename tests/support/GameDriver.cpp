@@ -66,6 +66,11 @@ void GameDriver::openStage(int chapter, int stage) {
     open([=] { game::StageMap::gotoStageInner(chapter, stage); });
 }
 
+void GameDriver::beginStage(int chapter, int stage) {
+    openStage(chapter, stage);
+    waitForTransition();
+}
+
 void GameDriver::open(const std::function<void()>& opener) {
     launchIfNeeded();
     const RefPtr<Scene> before = director().getRunningScene();

@@ -20,6 +20,8 @@ public:
     // Opening a scene skips the splash, and with it the first launch's coins.
     /// Returns with the opening transition still to come.
     void openStage(int chapter, int stage);
+    /// Returns once it is over.
+    void beginStage(int chapter, int stage);
     /// Returns once the scene that `opener` asks for runs.
     void open(const std::function<void()>& opener);
     template <class T, class... Arguments>

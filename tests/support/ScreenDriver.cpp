@@ -17,6 +17,7 @@ namespace {
 constexpr float SWIPE_TIME = 0.1f;
 /// Long enough for a scroll view to lose the finger's speed.
 constexpr float REST_TIME = 0.2f;
+constexpr int FRAMES_BETWEEN_TEXT_CHECKS = 20;
 
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Director::TICK));
@@ -157,11 +158,6 @@ void ScreenDriver::releaseKey(Key key) {
     runGame([&] { director().events().keyReleased(key); });
 }
 
-bool ScreenDriver::seesTextWith(const std::string& part) const {
-    return std::ranges::any_of(
-        seenLabels(), [&part](Label* label) { return label->getString().find(part) != std::string::npos; });
-}
-
 Vec2 ScreenDriver::placeOf(const Node& node) {
     const std::optional<Rect> area = seenArea(node);
     if (!area) {
@@ -190,6 +186,14 @@ void ScreenDriver::checkTexts() {
     for (const std::string& fault : textFaults()) {
         ADD_FAILURE() << fault << " " << ScreenDriver::whereabouts();
     }
+}
+
+void ScreenDriver::keepCheckingTexts() {
+    afterEachFrame([this] {
+        if (frame_ % FRAMES_BETWEEN_TEXT_CHECKS == 0) {
+            checkTexts();
+        }
+    });
 }
 
 std::string ScreenDriver::screenshot(const std::string& name) {

@@ -72,12 +72,14 @@ public:
 
     // Looking.
     bool seesText(const std::string& text) const { return frontMostSeen(withText(text)) != nullptr; }
-    bool seesTextWith(const std::string& part) const;
     bool seesPicture(const std::string& picture) const { return frontMostSeen(withPicture(picture)); }
     /// The middle of what is seen of a node.
     engine::Vec2 placeOf(const engine::Node& node);
     /// All that show the picture, seen or not, back to front.
     std::vector<engine::Node*> findPictures(const std::string& picture) const;
+    int countPictures(const std::string& picture) const {
+        return static_cast<int>(findPictures(picture).size());
+    }
     /// The front-most of them; there must be one.
     engine::Node& findPicture(const std::string& picture);
     template <class T>
@@ -115,6 +117,8 @@ public:
     void expectError(const std::string& part) { platform_.system.expectError(part); }
     /// Fails the test for each of textFaults(), and goes on.
     void checkTexts();
+    /// The same from now on, three times a second.
+    void keepCheckingTexts();
     /// Saves shots/NAME.png in the build folder and returns its path.
     std::string screenshot(const std::string& name);
     /// Throws StepFailed, with what there is to see and a screenshot.

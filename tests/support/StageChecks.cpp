@@ -1,42 +1,26 @@
 #include "support/StageChecks.h"
 
+#include "support/Devices.h"
+
 namespace support {
 
-namespace {
-
-constexpr int FRAMES_BETWEEN_TEXT_CHECKS = 30;
-constexpr unsigned LAG_SEEDS = 6;
-
-void expectWin(Driver& player, StageNumber stage, const Walkthrough& play) {
-    player.openStage(stage.first, stage.second);
-    play(player);
-    EXPECT_TRUE(player.hasWon());
-    EXPECT_GT(player.progress(), stage);
-}
-
-}  // namespace
-
-void expectWinOnEveryDevice(StageNumber stage, const Walkthrough& play) {
-    for (const Device& device : {Device{Locale::English, 800}, Device{Locale::SimplifiedChinese, 640},
-                                 Device{Locale::TraditionalChinese, 1040}}) {
-        SCOPED_TRACE(testing::Message() << "width " << device.width);
+void onEveryDevice(const Walkthrough& play) {
+    for (const Device& device : EVERY_DEVICE) {
+        SCOPED_TRACE(device);
         Driver player(device);
-        player.afterEachFrame([&player, frames = 0]() mutable {
-            if (++frames % FRAMES_BETWEEN_TEXT_CHECKS == 0) {
-                player.checkTexts();
-            }
-        });
-        expectWin(player, stage, play);
+        player.keepCheckingTexts();
+        play(player);
     }
 }
 
-void expectWinWithSlowHands(StageNumber stage, const Walkthrough& play) {
-    for (unsigned seed = 1; seed <= LAG_SEEDS; ++seed) {
+void withSlowHands(const Walkthrough& play) {
+    constexpr unsigned SEEDS = 6;
+    for (unsigned seed = 1; seed <= SEEDS; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Driver player(Device{.seed = seed});
         player.reactWithLag(seed);
         player.useControls(seed % 2 == 0 ? Driver::Controls::Keys : Driver::Controls::Fingers);
-        expectWin(player, stage, play);
+        play(player);
     }
 }
 
@@ -44,8 +28,7 @@ void expectTrapsToKill(Driver& player, StageNumber stage, const std::vector<Trap
     for (const Trap& trap : traps) {
         SCOPED_TRACE(trap.name);
         player.launch();
-        player.openStage(stage.first, stage.second);
-        player.waitForTransition();
+        player.beginStage(stage.first, stage.second);
         trap.blunder();
         player.waitUntil([&] { return player.isDead(); }, "death by " + trap.name);
         player.waitFrames(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What is asked of every stage, given its walkthrough.
+// The trials that stages are put through.
 
 #include "support/GameTest.h"
 
@@ -10,19 +10,21 @@ namespace support {
 using StageNumber = std::pair<int, int>;
 using Walkthrough = std::function<void(Driver&)>;
 
-/// In each language and at each width, with no fault in a text on the way.
-void expectWinOnEveryDevice(StageNumber stage, const Walkthrough& play);
-/// With the reaction lag, on several seeds, by keys and by fingers.
-void expectWinWithSlowHands(StageNumber stage, const Walkthrough& play);
+/// Gives `play` a new player on each of EVERY_DEVICE, who checks the texts all the way.
+void onEveryDevice(const Walkthrough& play);
+/// Gives `play` several new players who react with a lag, each with another seed, by keys and by fingers.
+void withSlowHands(const Walkthrough& play);
 
 /// For a Trap whose victim leaves the map at the bottom.
 inline constexpr const char* A_FALL = "";
+/// For a Trap with no picture of its own to tell it by. All that is known is that he did not fall.
+inline constexpr const char* ANY_BLOW = "Player_cry.png";
 
 struct Trap {
     std::string name;
     /// Starts when the curtain has opened. Whatever it holds stays held until the hero dies.
     std::function<void()> blunder;
-    /// A picture that is seen as he dies, or A_FALL.
+    /// A picture that is seen as he dies, A_FALL or ANY_BLOW.
     std::string killer;
 };
 

@@ -9,8 +9,11 @@ struct StageWalkthrough {
     int stage;
     /// From the stage's opening to its win overlay; in the prologue, to the next screen.
     void (*play)(Driver&);
-    /// The same, earning all of the stage's achievements on the way.
+    /// The achievements that `play` earns.
+    std::vector<std::string> earnedOnTheWay{};
+    /// The same way with detours, which earn the rest of the stage's achievements.
     void (*playForAchievements)(Driver&) = play;
+    std::vector<std::string> earnedByDetours{};
 
     /// As "5-2".
     std::string name() const { return engine::formatText("%d-%d", chapter, stage); }

@@ -2,6 +2,8 @@
 
 namespace support {
 
+namespace stage2_2 {
+
 namespace {
 
 /// Stands just near enough to wake the arch, and waits for its bar to come down.
@@ -19,11 +21,9 @@ void passVillageArch(Driver& player) {
 }
 
 void talkUntilKnightsDuel(Driver& player) {
-    player.holdUntil(
-        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the lady to speak");
+    player.runIntoCutscene();
     player.talkUntil([&] { return player.pad().isEnabled(); }, "the raid to end");
-    player.holdUntil(
-        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the duel to begin");
+    player.runIntoCutscene();
     player.waitForTextOf("ITEM_ESCAPE");
 }
 
@@ -35,6 +35,10 @@ void lureKnightOntoArch(Driver& player) {
     player.goOnAfter("STAGE2_2_DC_DEAD");
     player.waitForWin();
 }
+
+}  // namespace stage2_2
+
+using namespace stage2_2;
 
 void playStage2_2(Driver& player) {
     passVillageArch(player);

@@ -2,16 +2,7 @@
 
 namespace support {
 
-namespace {
-
-void reachTenthCivilian(Driver& player) {
-    wakeBridgeFish(player);
-    jumpOverBridge(player);
-    climbBricksOverCivilians(player);
-    clearLooseGround(player);
-}
-
-}  // namespace
+namespace stage3_1 {
 
 void wakeBridgeFish(Driver& player) {
     player.waitForTransition();
@@ -26,17 +17,11 @@ void jumpOverBridge(Driver& player) {
 }
 
 void climbBricksOverCivilians(Driver& player) {
-    player.stopAt(925);
-    player.jump();
-    player.waitUntilLanded();
+    player.knockAt(925);
     // From the very edge of the firm ground his head reaches the second brick.
-    player.stopAt(959);
-    player.jump();
-    player.waitUntilLanded();
+    player.knockAt(959);
     player.stopAt(880);
-    player.jump();
-    player.riseTo(240);
-    player.landAt(935);
+    player.climbTo(935, 240);
 }
 
 void clearLooseGround(Driver& player) {
@@ -46,15 +31,24 @@ void clearLooseGround(Driver& player) {
 void dodgeTenthCivilian(Driver& player) {
     player.runTo(1240);
     player.jumpTo(1420);
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
 }
+
+void reachTenthCivilian(Driver& player) {
+    wakeBridgeFish(player);
+    jumpOverBridge(player);
+    climbBricksOverCivilians(player);
+    clearLooseGround(player);
+}
+
+}  // namespace stage3_1
+
+using namespace stage3_1;
 
 void playStage3_1(Driver& player) {
     reachTenthCivilian(player);
     dodgeTenthCivilian(player);
-    player.holdUntil(
-        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the lady to speak");
+    player.runIntoCutscene();
     player.goOn(6);
     player.waitForWin();
 }

@@ -8,7 +8,9 @@ void playStage3_1(Driver& player);
 /// Walks into the tenth civilian first.
 void playStage3_1ForAchievements(Driver& player);
 
-// Its parts, in order.
+/// The legs of the way, in order.
+namespace stage3_1 {
+
 /// Ends on the firm ground before the bridge.
 void wakeBridgeFish(Driver& player);
 void jumpOverBridge(Driver& player);
@@ -16,5 +18,10 @@ void jumpOverBridge(Driver& player);
 void climbBricksOverCivilians(Driver& player);
 void clearLooseGround(Driver& player);
 void dodgeTenthCivilian(Driver& player);
+
+/// From the opening, by all but the last of these.
+void reachTenthCivilian(Driver& player);
+
+}  // namespace stage3_1
 
 }  // namespace support

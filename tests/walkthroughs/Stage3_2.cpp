@@ -2,15 +2,15 @@
 
 namespace support {
 
+namespace stage3_2 {
+
 void outwaitBrickFlower(Driver& player) {
     player.waitForTransition();
     player.stopAt(313);
     player.jump();
     player.waitForPicture("BadFlower_2.png");
     player.wait(3);
-    player.jump();
-    player.riseTo(264);
-    player.landAt(365);
+    player.climbTo(365, 264);
 }
 
 void crossCastlePipe(Driver& player) {
@@ -39,6 +39,10 @@ void knockAtCastleDoor(Driver& player) {
     player.tap(player.onScreen({2021, 150}));
 }
 
+}  // namespace stage3_2
+
+using namespace stage3_2;
+
 void playStage3_2(Driver& player) {
     outwaitBrickFlower(player);
     crossCastlePipe(player);
@@ -52,9 +56,7 @@ void playStage3_2(Driver& player) {
 
 void playStage3_2ForAchievements(Driver& player) {
     player.waitForTransition();
-    player.stopAt(360);
-    player.jump();
-    player.waitUntilLanded();
+    player.knockAt(360);
     player.hold(Pad::Left);
     player.restart();
     playStage3_2(player);

@@ -4,6 +4,8 @@ namespace support {
 
 using engine::Vec2;
 
+namespace stage4_1 {
+
 namespace {
 
 /// The digit that has come to light on a scrip.
@@ -49,6 +51,10 @@ void disposeOfBomb(Driver& player) {
     player.drag(bomb, bomb + Vec2{-270, -60});
     player.wait(0.5f);
 }
+
+}  // namespace stage4_1
+
+using namespace stage4_1;
 
 void playStage4_1(Driver& player) {
     typeCode(player, findCode(player));

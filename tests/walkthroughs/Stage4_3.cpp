@@ -4,11 +4,19 @@
 
 namespace support {
 
+using stage4_2::turnPage;
+
+namespace stage4_3 {
+
 void turnPageBack(Driver& player) {
     const engine::Vec2 spine = player.placeOf(player.waitForPicture("Stage4_book2.png"));
     player.swipe(spine - engine::Vec2{200, 0}, spine);
     player.wait(0.7f);
 }
+
+}  // namespace stage4_3
+
+using namespace stage4_3;
 
 void playStage4_3(Driver& player) {
     constexpr int DAYS = 4;

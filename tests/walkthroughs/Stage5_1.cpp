@@ -19,8 +19,7 @@ void knockWhenTrodden(Driver& player, float brickX) {
             return isSlimeWithin(player, {brickX - 22, 264, 44, 48});
         },
         "a slime on the brick");
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
 }
 
 void reachTheCheckpoint(Driver& player) {
@@ -66,9 +65,7 @@ void sitOutTheMarchAndClimb(Driver& player) {
     player.surviveUntil([&] { return isSlimeWithin(player, {420, 120, 60, 48}); }, "the slimes to close in");
     player.surviveUntil([&] { return !isSlimeWithin(player, {294, 120, 186, 48}); }, "them to draw back");
     player.stopAt(338);
-    player.jump();
-    player.riseTo(264);
-    player.landAt(380);
+    player.climbTo(380, 264);
 }
 
 void leapOverTheSlimes(Driver& player) {
@@ -107,19 +104,20 @@ void sitOutTheLastSlime(Driver& player) {
 
 }  // namespace stage5_1
 
+using namespace stage5_1;
+
 void playStage5_1(Driver& player) {
-    stage5_1::reachTheCheckpoint(player);
-    stage5_1::finishFromTheCheckpoint(player);
+    reachTheCheckpoint(player);
+    finishFromTheCheckpoint(player);
 }
 
 void playStage5_1ForAchievements(Driver& player) {
-    stage5_1::reachTheCheckpoint(player);
+    reachTheCheckpoint(player);
     player.hold(Pad::Right);  // into the pit
-    player.waitForFail();
     player.restart();
-    stage5_1::dieForTheCup(player);
+    dieForTheCup(player);
     player.restart();
-    stage5_1::finishFromTheCheckpoint(player);
+    finishFromTheCheckpoint(player);
 }
 
 }  // namespace support

@@ -69,11 +69,13 @@ void flyLeftTo(Driver& player, float x, float height) {
 
 }  // namespace stage5_2
 
+using namespace stage5_2;
+
 void playStage5_2(Driver& player) {
     player.waitForTransition();
-    stage5_2::takeTheWingsFacingLeft(player);
-    stage5_2::flyLeftTo(player, -100, 200);
-    stage5_2::flyLeftTo(player, -285, 345);
+    takeTheWingsFacingLeft(player);
+    flyLeftTo(player, -100, 200);
+    flyLeftTo(player, -285, 345);
     // A last flap over the first cloud; he drops short of the second and slides to the exit.
     player.press(Pad::Action);
     player.waitForWin();
@@ -81,9 +83,8 @@ void playStage5_2(Driver& player) {
 
 void playStage5_2ForAchievements(Driver& player) {
     player.waitForTransition();
-    stage5_2::takeTheWingsFacingRight(player);
-    stage5_2::flyToPoints(player, 500);
-    player.waitForFail();
+    takeTheWingsFacingRight(player);
+    flyToPoints(player, 500);
     player.restart();
     playStage5_2(player);
 }

@@ -8,6 +8,7 @@ void playStage5_2(Driver& player);
 /// Flies to 500 points first.
 void playStage5_2ForAchievements(Driver& player);
 
+/// The legs of the way, in order.
 namespace stage5_2 {
 
 void takeTheWingsFacingRight(Driver& player);

@@ -20,8 +20,7 @@ void dodgeTheFish(Driver& player) {
         Pad::Right, [&] { return player.heroFeet() < 478; }, "the edge of the shaft");
     player.stopAt(160);
     player.wait(1.5f);
-    player.stopAt(260);
-    player.waitUntilLanded();
+    player.dropAt(260);
 }
 
 void takeTheLowerGear(Driver& player) {
@@ -30,39 +29,27 @@ void takeTheLowerGear(Driver& player) {
 
 void takeTheUpperGear(Driver& player) {
     player.stopAt(266);
-    player.jump();
-    player.riseTo(240);
-    player.landAt(310);  // on the door
+    player.climbTo(310, 240);  // on the door
     player.jumpTo(370);
-    player.jump();
-    player.waitUntilLanded();
-    player.stopAt(300);
-    player.waitUntilLanded();
+    player.hop();
+    player.dropAt(300);
 }
 
 void passTheWalkingSlime(Driver& player) {
     player.stopAt(448);
-    player.jump();
-    player.riseTo(288);
-    player.landAt(504);
+    player.climbTo(504, 288);
     player.wait(1);
 }
 
 void climbThePipe(Driver& player) {
-    player.stopAt(648);
-    player.jump();  // the hidden step
-    player.waitUntilLanded();
+    player.knockAt(648);  // the hidden step
     player.stopAt(595);
-    player.jump();
-    player.riseTo(288);
-    player.landAt(648);
+    player.climbTo(648, 288);
     player.jumpTo(720);
 }
 
 void crossThePipe(Driver& player) {
-    player.jump();
-    player.riseTo(470);  // higher than the slimes jump
-    player.landAt(842);
+    player.climbTo(842, 470);  // higher than the slimes jump
 }
 
 void sitOutTheTank(Driver& player) {
@@ -74,23 +61,24 @@ void sitOutTheTank(Driver& player) {
 
 }  // namespace stage5_3
 
+using namespace stage5_3;
+
 void playStage5_3(Driver& player) {
     player.waitForTransition();
-    stage5_3::dodgeTheFish(player);
-    stage5_3::takeTheLowerGear(player);
-    stage5_3::goFromTheDoorToTheTank(player);
-    stage5_3::sitOutTheTank(player);
+    dodgeTheFish(player);
+    takeTheLowerGear(player);
+    goFromTheDoorToTheTank(player);
+    sitOutTheTank(player);
     player.hold(Pad::Right);
     player.waitForWin();
 }
 
 void playStage5_3ForAchievements(Driver& player) {
     player.waitForTransition();
-    stage5_3::dodgeTheFish(player);
-    stage5_3::takeTheUpperGear(player);
-    stage5_3::goFromTheDoorToTheTank(player);
+    dodgeTheFish(player);
+    takeTheUpperGear(player);
+    goFromTheDoorToTheTank(player);
     player.stopAt(1100);
-    player.waitForFail();
     player.restart();
     playStage5_3(player);
 }

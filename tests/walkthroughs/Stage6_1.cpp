@@ -2,11 +2,17 @@
 
 namespace support {
 
+namespace stage6_1 {
+
 void robPig(Driver& player) {
     useTool(player, LaneTool::Gun, 0, 0);
     useTool(player, LaneTool::Pig, 0, 1);
     waitForGold(player, 650);
 }
+
+}  // namespace stage6_1
+
+using namespace stage6_1;
 
 void playStage6_1(Driver& player) {
     hearLaneIntro(player);

@@ -4,10 +4,14 @@
 
 namespace support {
 
-/// Also earns the stage's achievement.
 void playStage6_1(Driver& player);
+
+/// The legs of the way, in order.
+namespace stage6_1 {
 
 /// Leaves a gun in the first cell of the bottom lane, and the pig broken.
 void robPig(Driver& player);
+
+}  // namespace stage6_1
 
 }  // namespace support

@@ -4,32 +4,16 @@ namespace support {
 
 namespace stage6_2 {
 
-namespace {
-
-void reachTheHill(Driver& player) {
-    walkPastThePipes(player);
-    crossThePit(player);
-    outwitTheSlimes(player);
-    crossTheLedge(player);
-}
-
-}  // namespace
-
 void walkPastThePipes(Driver& player) {
     player.waitForTransition();
-    player.stopAt(60);
-    player.waitUntilLanded();
+    player.dropAt(60);
     player.stopAt(540);
 }
 
 void crossThePit(Driver& player) {
-    player.stopAt(590);
-    player.jump();  // knocks the brick into sight
-    player.waitUntilLanded();
+    player.knockAt(590);  // knocks the brick into sight
     player.stopAt(552);
-    player.jump();
-    player.riseTo(268);
-    player.landAt(606);
+    player.climbTo(606, 268);
     player.jumpTo(800);
 }
 
@@ -64,15 +48,24 @@ void runUnderTheHill(Driver& player) {
     player.waitForWin();
 }
 
+void reachTheHill(Driver& player) {
+    walkPastThePipes(player);
+    crossThePit(player);
+    outwitTheSlimes(player);
+    crossTheLedge(player);
+}
+
 }  // namespace stage6_2
 
+using namespace stage6_2;
+
 void playStage6_2(Driver& player) {
-    stage6_2::reachTheHill(player);
-    stage6_2::runUnderTheHill(player);
+    reachTheHill(player);
+    runUnderTheHill(player);
 }
 
 void playStage6_2ForAchievements(Driver& player) {
-    stage6_2::reachTheHill(player);
+    reachTheHill(player);
     player.hold(Pad::Right);
     player.restart();
     playStage6_2(player);

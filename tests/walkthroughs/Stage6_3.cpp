@@ -45,8 +45,7 @@ void openSecondDoor(Driver& player) {
 
 void passThirdDoor(Driver& player) {
     waitForNoseAt(player, 1100);
-    player.stopAt(975);
-    player.waitUntilLanded();
+    player.dropAt(975);
     player.stopAt(1012);
     waitForNoseAt(player, 1210);
     player.jumpTo(1130);
@@ -87,15 +86,17 @@ void letTheMissilePass(Driver& player) {
 
 }  // namespace stage6_3
 
+using namespace stage6_3;
+
 void playStage6_3(Driver& player) {
-    stage6_3::reachTheFarBank(player);
-    stage6_3::letTheMissilePass(player);
+    reachTheFarBank(player);
+    letTheMissilePass(player);
     player.stopAt(1930);
     player.waitForWin();
 }
 
 void playStage6_3ForAchievements(Driver& player) {
-    stage6_3::reachTheFarBank(player);
+    reachTheFarBank(player);
     player.stopAt(1930);
     player.restart();
     playStage6_3(player);

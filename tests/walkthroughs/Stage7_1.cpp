@@ -2,6 +2,8 @@
 
 namespace support {
 
+namespace stage7_1 {
+
 void shootFirstThreeSlimes(Driver& player) {
     useTool(player, LaneTool::Gun, 0, 0);
     useTool(player, LaneTool::Gun, 2, 0);
@@ -25,6 +27,10 @@ void digUpSlimes(Driver& player, int count) {
         player.tap(*frontMostSeen(withinReach));
     }
 }
+
+}  // namespace stage7_1
+
+using namespace stage7_1;
 
 void playStage7_1(Driver& player) {
     hearLaneIntro(player);

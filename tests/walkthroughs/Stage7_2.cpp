@@ -4,6 +4,8 @@
 
 namespace support {
 
+namespace stage7_2 {
+
 namespace {
 
 constexpr float SHAFT_X = 432;
@@ -36,19 +38,11 @@ void knockOff(Driver& player, float floor, float from, float to, int spared) {
     player.surviveUntil(
         [&] { return std::ranges::count_if(slimesOn(player, floor, 0.13f), isOutside) <= spared; },
         "slimes to walk onto the brick");
-    player.jump();
-    player.waitUntilLanded();
-}
-
-void hop(Driver& player) {
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
 }
 
 void jumpThroughHole(Driver& player, float floor, float lip) {
-    player.jump();
-    player.riseTo(floor - 30);
-    player.landAt(lip);
+    player.climbTo(lip, floor - 30);
 }
 
 /// The holes are above each other: only a jump from the very edge of one gets into the next.
@@ -61,7 +55,7 @@ void runUpThroughHole(Driver& player) {
 
 void letTheLoneSlimeOut(Driver& player) {
     player.surviveUntil([&] { return slimesOn(player, GROUND_FLOOR).at(0) > 490; }, "the slime to walk off");
-    hop(player);
+    player.hop();
     player.stopAt(520);
     const auto hasWalkedAway = [&] {
         const std::vector<float> fallen = slimesOn(player, ISLAND);
@@ -73,13 +67,13 @@ void letTheLoneSlimeOut(Driver& player) {
 void clearTheFirstFloor(Driver& player) {
     knockOff(player, FIRST_FLOOR, 408, 456, 1);
     knockOff(player, FIRST_FLOOR, 408, 456, 0);
-    hop(player);
+    player.hop();
 }
 
 // From the lip one jump knocks two of the three bricks, and now and then all six slimes are on those.
 void clearTheSecondFloor(Driver& player) {
     knockOff(player, SECOND_FLOOR, 408, 530, 0);
-    hop(player);
+    player.hop();
 }
 
 // They jump when the hero does, and near the ends of their floor that takes them over its kerbs.
@@ -89,13 +83,13 @@ void hopTheTopSlimesOff(Driver& player) {
     };
     player.surviveUntil([&] { return leftMost(0) > 212 && leftMost(0.5f) < 188; },
                         "the slimes to near the kerbs");
-    hop(player);
+    player.hop();
     player.surviveUntil([&] { return slimesOn(player, TOP_FLOOR).empty(); }, "the slimes to fall off");
 }
 
 }  // namespace
 
-void stage7_2::climbTheTower(Driver& player) {
+void climbTheTower(Driver& player) {
     letTheLoneSlimeOut(player);
     player.stopAt(SHAFT_X);
     jumpThroughHole(player, GROUND_FLOOR, LEFT_LIP);
@@ -104,39 +98,42 @@ void stage7_2::climbTheTower(Driver& player) {
     clearTheSecondFloor(player);
     jumpThroughHole(player, SECOND_FLOOR, 384);
     hopTheTopSlimesOff(player);
-    player.stopAt(LEFT_LIP);
-    hop(player);
+    player.knockAt(LEFT_LIP);
     runUpThroughHole(player);
 }
 
-void stage7_2::openTheShaft(Driver& player) {
-    hop(player);
+void openTheShaft(Driver& player) {
+    player.hop();
     player.stopAt(SHAFT_X);
     player.surviveUntil([&] { return player.heroFeet() < ISLAND + 5; }, "the hero to drop down the shaft");
 }
 
 // The slimes that fell lie in the corner, so he keeps close to the island.
-void stage7_2::goBelow(Driver& player) {
+void goBelow(Driver& player) {
     player.stopAt(76);
     player.surviveUntil([&] { return player.heroFeet() < 100; }, "the hero to drop off the island");
 }
 
-void stage7_2::digOutTheSpring(Driver& player) {
+void digOutTheSpring(Driver& player) {
     player.runTo(300);
     player.jump();
     player.landAt(SHAFT_X);
     if (!player.seesPicture("Spring_1.png")) {
-        hop(player);
+        player.hop();
     }
     player.wait(1);
 }
 
+}  // namespace stage7_2
+
+using namespace stage7_2;
+
 void playStage7_2(Driver& player) {
     player.waitForTransition();
-    stage7_2::climbTheTower(player);
-    stage7_2::openTheShaft(player);
-    stage7_2::goBelow(player);
-    stage7_2::digOutTheSpring(player);
+    climbTheTower(player);
+    openTheShaft(player);
+    goBelow(player);
+    digOutTheSpring(player);
     player.jump();
     player.waitForWin();
 }

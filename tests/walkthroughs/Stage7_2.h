@@ -4,10 +4,9 @@
 
 namespace support {
 
-/// It earns "Miner" on the way.
 void playStage7_2(Driver& player);
 
-/// Its legs, each starting where the one before ends.
+/// The legs of the way, in order.
 namespace stage7_2 {
 
 /// To the top floor, with no slime left in the tower.

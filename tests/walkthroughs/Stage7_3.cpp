@@ -4,7 +4,7 @@
 
 namespace support {
 
-using namespace stage7_3;
+namespace stage7_3 {
 
 namespace {
 
@@ -29,13 +29,6 @@ void rideTo(Driver& player, float height) {
                         "the float to rise");
 }
 
-void passThePipes(Driver& player) {
-    player.waitForTransition();
-    sinkTheStep(player);
-    outlastThePipes(player);
-    crossTheFallingFloor(player);
-}
-
 void winFromTheCheckpoint(Driver& player) {
     boardAFloat(player);
     dropTheSaws(player);
@@ -46,14 +39,14 @@ void winFromTheCheckpoint(Driver& player) {
 
 }  // namespace
 
-void stage7_3::waitForPipe(Driver& player, float x) {
+void waitForPipe(Driver& player, float x) {
     const engine::Node* pipe =
         player.findPictures("PipeBad.png").at(static_cast<std::size_t>((x - 288) / 96));
     player.surviveUntil([&] { return pipe->getBoundingBox().y < 150; }, "the pipe to drop");
     player.surviveUntil([&] { return pipe->getBoundingBox().y > 190; }, "the pipe to rise");
 }
 
-void stage7_3::sinkTheStep(Driver& player) {
+void sinkTheStep(Driver& player) {
     player.stopAt(BEFORE_PIPES);
     waitForPipe(player, SECOND_PIPE);
     player.stopAt(SECOND_PIPE);
@@ -63,7 +56,7 @@ void stage7_3::sinkTheStep(Driver& player) {
     player.stopAt(424);
 }
 
-void stage7_3::outlastThePipes(Driver& player) {
+void outlastThePipes(Driver& player) {
     waitForPipe(player, THIRD_PIPE);
     player.stopAt(BEFORE_PIPES);
     waitForPipe(player, SECOND_PIPE);
@@ -76,21 +69,21 @@ void stage7_3::outlastThePipes(Driver& player) {
 }
 
 // Only when the floor has taken him down a good way is there room for a jump under the last pipe.
-void stage7_3::crossTheFallingFloor(Driver& player) {
+void crossTheFallingFloor(Driver& player) {
     player.runTo(746);
     player.jump();
     player.landAt(860);
 }
 
 // From well before the edge, where a hidden brick waits.
-void stage7_3::boardAFloat(Driver& player) {
+void boardAFloat(Driver& player) {
     player.stopAt(916);
     waitForFloatAt(player, 24);
     player.jumpTo(SHAFT_X);
 }
 
 // A jump from the float would bring the saws down too early, so he walks off it.
-void stage7_3::dropTheSaws(Driver& player) {
+void dropTheSaws(Driver& player) {
     player.stopAt(1180);
     rideTo(player, 320);
     player.runTo(1230);
@@ -99,15 +92,11 @@ void stage7_3::dropTheSaws(Driver& player) {
     player.wait(1);
 }
 
-void stage7_3::reachTheHighLedge(Driver& player, int hops) {
-    player.jump();
-    player.riseTo(250);
-    player.landAt(1316);
+void reachTheHighLedge(Driver& player, int hops) {
+    player.climbTo(1316, 250);
     waitForFloatAt(player, 24);
     // Straight up at first, past the second hidden brick.
-    player.jump();
-    player.riseTo(260);
-    player.landAt(1190);
+    player.climbTo(1190, 260);
     for (int hop = 1; hop < hops; ++hop) {
         player.jump();
     }
@@ -115,19 +104,30 @@ void stage7_3::reachTheHighLedge(Driver& player, int hops) {
     player.jumpTo(1440);
 }
 
-void stage7_3::cornerTheBase(Driver& player) {
+void cornerTheBase(Driver& player) {
     player.runTo(1610);
     player.landAt(1640);
     player.stopAt(1470);
 }
 
+void reachTheCheckpoint(Driver& player) {
+    player.waitForTransition();
+    sinkTheStep(player);
+    outlastThePipes(player);
+    crossTheFallingFloor(player);
+}
+
+}  // namespace stage7_3
+
+using namespace stage7_3;
+
 void playStage7_3(Driver& player) {
-    passThePipes(player);
+    reachTheCheckpoint(player);
     winFromTheCheckpoint(player);
 }
 
 void playStage7_3ForAchievements(Driver& player) {
-    passThePipes(player);
+    reachTheCheckpoint(player);
     boardAFloat(player);
     dropTheSaws(player);
     player.stopAt(1660);

@@ -5,10 +5,10 @@
 namespace support {
 
 void playStage7_3(Driver& player);
-/// The same, after first chasing the base off its cliff for "Murderer".
+/// Chases the base off its cliff first.
 void playStage7_3ForAchievements(Driver& player);
 
-/// Its legs, each starting where the one before ends.
+/// The legs of the way, in order.
 namespace stage7_3 {
 
 /// Waits until the pipe over x has dropped and is on its way up again.
@@ -24,6 +24,9 @@ void dropTheSaws(Driver& player);
 /// Back to a float and on to the high ledge, making the slime hop so many times.
 void reachTheHighLedge(Driver& player, int hops);
 void cornerTheBase(Driver& player);
+
+/// From the opening.
+void reachTheCheckpoint(Driver& player);
 
 }  // namespace stage7_3
 

@@ -6,6 +6,8 @@ using namespace engine;
 using game::GameObject;
 using game::Side;
 
+namespace stage8_1 {
+
 namespace {
 
 /// From the middle of the screen to where no volley reaches, in points.
@@ -58,17 +60,6 @@ void slapKingSlimeHome(Driver& player) {
 }
 
 }  // namespace
-
-void playStage8_1(Driver& player) {
-    reachKingSlime(player);
-    slapKingSlimeHome(player);
-}
-
-void playStage8_1ForAchievements(Driver& player) {
-    reachKingSlime(player);
-    dragBloodBar(player, 4);
-    slapKingSlimeHome(player);
-}
 
 void swipeCurtainOpen(Driver& player) {
     player.waitForPicture("Transition_avatar.png");
@@ -135,6 +126,21 @@ const GameObject& kingSlime(Driver& player) {
         player.fail("the king slime is not there");
     }
     return *slimes.front();
+}
+
+}  // namespace stage8_1
+
+using namespace stage8_1;
+
+void playStage8_1(Driver& player) {
+    reachKingSlime(player);
+    slapKingSlimeHome(player);
+}
+
+void playStage8_1ForAchievements(Driver& player) {
+    reachKingSlime(player);
+    dragBloodBar(player, 4);
+    slapKingSlimeHome(player);
 }
 
 }  // namespace support

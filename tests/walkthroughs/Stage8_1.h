@@ -8,7 +8,9 @@ void playStage8_1(Driver& player);
 /// Tampers with the king slime's bar before slapping him.
 void playStage8_1ForAchievements(Driver& player);
 
-// Its parts, in order.
+/// The legs of the way, in order.
+namespace stage8_1 {
+
 void swipeCurtainOpen(Driver& player);
 /// Ends as the second round is announced.
 void shootAirSlimes(Driver& player);
@@ -26,5 +28,7 @@ void fireOnce(Driver& player);
 /// Drags the king slime's bar from its middle to the top of that many segments.
 void dragBloodBar(Driver& player, int segments);
 const game::GameObject& kingSlime(Driver& player);
+
+}  // namespace stage8_1
 
 }  // namespace support

@@ -6,12 +6,6 @@ namespace stage8_2 {
 
 namespace {
 
-void reachTheCheckpoint(Driver& player) {
-    landOnTheRim(player);
-    stackTheSlimes(player);
-    climbTheWall(player);
-}
-
 void finishFromTheCheckpoint(Driver& player) {
     takeTheQuestionMark(player);
     climbBack(player);
@@ -28,14 +22,14 @@ void landOnTheRim(Driver& player) {
 }
 
 void stackTheSlimes(Driver& player) {
-    player.surviveUntil([&] { return player.findPictures("Slime_2.png").size() == 2; }, "the first slime");
+    player.surviveUntil([&] { return player.countPictures("Slime_2.png") == 2; }, "the first slime");
     const engine::Node& slime = player.findPicture("Slime_2.png");
     player.surviveUntil([&] { return slime.getPositionX() < 732; }, "the slime to near the saws");
     player.jump();
     player.surviveUntil([&] { return slime.getPositionX() < 520; }, "the slime to reach the pipe");
     player.surviveUntil([&] { return slime.getPositionX() > 612; }, "the slime to near the saws again");
     player.jump();
-    player.surviveUntil([&] { return player.findPictures("Slime_3.png").size() == 2; }, "both slimes to die");
+    player.surviveUntil([&] { return player.countPictures("Slime_3.png") == 2; }, "both slimes to die");
 }
 
 void climbTheWall(Driver& player) {
@@ -43,8 +37,7 @@ void climbTheWall(Driver& player) {
     player.jumpTo(830);
     player.jumpTo(950);
     player.jumpTo(1050);
-    player.stopAt(1150);
-    player.waitUntilLanded();
+    player.dropAt(1150);
 }
 
 void takeTheQuestionMark(Driver& player) {
@@ -63,8 +56,7 @@ void climbBack(Driver& player) {
     player.jumpTo(1500);
     player.stopAt(1180);
     player.jumpTo(1056);
-    player.stopAt(920);
-    player.waitUntilLanded();
+    player.dropAt(920);
 }
 
 void returnToThePipe(Driver& player) {
@@ -76,18 +68,26 @@ void returnToThePipe(Driver& player) {
     player.jumpTo(396);
 }
 
+void reachTheCheckpoint(Driver& player) {
+    landOnTheRim(player);
+    stackTheSlimes(player);
+    climbTheWall(player);
+}
+
 }  // namespace stage8_2
 
+using namespace stage8_2;
+
 void playStage8_2(Driver& player) {
-    stage8_2::reachTheCheckpoint(player);
-    stage8_2::finishFromTheCheckpoint(player);
+    reachTheCheckpoint(player);
+    finishFromTheCheckpoint(player);
 }
 
 void playStage8_2ForAchievements(Driver& player) {
-    stage8_2::reachTheCheckpoint(player);
+    reachTheCheckpoint(player);
     player.hold(Pad::Right);
     player.restart();
-    stage8_2::finishFromTheCheckpoint(player);
+    finishFromTheCheckpoint(player);
 }
 
 }  // namespace support

@@ -2,17 +2,9 @@
 
 namespace support {
 
-using namespace stage8_3;
+namespace stage8_3 {
 
 namespace {
-
-void reachRoom3(Driver& player) {
-    player.waitForTransition();
-    crossRoom1(player);
-    teaseTheCeilingSaw(player);
-    stampTheBrickDown(player);
-    dropIntoRoom3(player);
-}
 
 void winFromRoom3(Driver& player) {
     climbToTheRoof(player);
@@ -24,7 +16,7 @@ void winFromRoom3(Driver& player) {
 
 }  // namespace
 
-void stage8_3::takeGateTo(Driver& player, engine::Vec2 arrival) {
+void takeGateTo(Driver& player, engine::Vec2 arrival) {
     const auto hasArrived = [&] {
         const engine::Vec2 offset = player.hero().getPosition() - arrival;
         return std::abs(offset.x) < 8 && std::abs(offset.y) < 20;
@@ -35,14 +27,14 @@ void stage8_3::takeGateTo(Driver& player, engine::Vec2 arrival) {
 
 // Jump is held throughout: over the loose brick into the gate, and at once off the floor that drops behind
 // it.
-void stage8_3::crossRoom1(Driver& player) {
+void crossRoom1(Driver& player) {
     takeGateTo(player, {312, 96});
     player.hold(Pad::Action);
     takeGateTo(player, {1128, 288});
     player.release(Pad::Action);
 }
 
-void stage8_3::teaseTheCeilingSaw(Driver& player) {
+void teaseTheCeilingSaw(Driver& player) {
     takeGateTo(player, {1320, 288});
     player.holdUntil(
         Pad::Right, [&] { return player.heroX() > 1332; }, "the hero to get near the saw");
@@ -50,42 +42,47 @@ void stage8_3::teaseTheCeilingSaw(Driver& player) {
     player.wait(1);
 }
 
-void stage8_3::stampTheBrickDown(Driver& player) {
+void stampTheBrickDown(Driver& player) {
     player.stopAt(1368);
     for (int stomp = 0; stomp < 9; ++stomp) {
-        player.jump();
-        player.waitUntilLanded();
+        player.hop();
         player.wait(0.2f);
     }
 }
 
 // Straight down is the floor's saw.
-void stage8_3::dropIntoRoom3(Driver& player) {
+void dropIntoRoom3(Driver& player) {
     player.jump();
     player.surviveUntil([&] { return player.heroSpeed().y < 0 && player.heroFeet() < 290; },
                         "the hero to come down");
     takeGateTo(player, {2040, 288});
 }
 
-void stage8_3::climbToTheRoof(Driver& player) {
+void climbToTheRoof(Driver& player) {
     player.stopAt(1968);
     player.wait(1);
-    player.stopAt(1992);
-    for (int knock = 0; knock < 3; ++knock) {
-        player.jump();
-        player.waitUntilLanded();
-    }
-    player.jump();
-    player.riseTo(400);
-    player.landAt(1950);
+    player.knockAt(1992, 3);
+    player.climbTo(1950, 400);
     player.jumpTo(2060);
 }
 
-void stage8_3::leapTheLooseRoof(Driver& player) {
+void leapTheLooseRoof(Driver& player) {
     player.runTo(2196);
     player.jump();
     player.landAt(2384);
 }
+
+void reachRoom3(Driver& player) {
+    player.waitForTransition();
+    crossRoom1(player);
+    teaseTheCeilingSaw(player);
+    stampTheBrickDown(player);
+    dropIntoRoom3(player);
+}
+
+}  // namespace stage8_3
+
+using namespace stage8_3;
 
 void playStage8_3(Driver& player) {
     reachRoom3(player);

@@ -5,10 +5,10 @@
 namespace support {
 
 void playStage8_3(Driver& player);
-/// The same, after first walking into the red gate for "ColorBlind".
+/// Walks into the red gate first.
 void playStage8_3ForAchievements(Driver& player);
 
-/// Its legs, each starting where the one before ends.
+/// The legs of the way, in order.
 namespace stage8_3 {
 
 /// Walks right until a gate has put the hero down at `arrival`, and stops.
@@ -21,6 +21,9 @@ void stampTheBrickDown(Driver& player);
 void dropIntoRoom3(Driver& player);
 void climbToTheRoof(Driver& player);
 void leapTheLooseRoof(Driver& player);
+
+/// From the opening.
+void reachRoom3(Driver& player);
 
 }  // namespace stage8_3
 

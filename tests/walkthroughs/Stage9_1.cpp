@@ -27,8 +27,7 @@ void clearSawsAndLeave(Driver& player) {
     // No saw is left for the second slime, which walks on through the pit.
     const game::CopycatSlime* survivor = player.findAll<game::CopycatSlime>().back();
     player.surviveUntil([&] { return survivor->getPositionX() < 640; }, "the slime to pass the spark");
-    player.stopAt(792);
-    player.waitUntilLanded();
+    player.dropAt(792);
     player.hold(Pad::Left);
     player.waitForWin();
 }
@@ -86,19 +85,21 @@ void dropRightSlime(Driver& player) {
 
 }  // namespace stage9_1
 
+using namespace stage9_1;
+
 void playStage9_1(Driver& player) {
-    stage9_1::leaveCage(player);
-    stage9_1::clearSawsAndLeave(player);
+    leaveCage(player);
+    clearSawsAndLeave(player);
 }
 
 void playStage9_1ForAchievements(Driver& player) {
     player.waitForTransition();
-    stage9_1::eat(player, "Thumb_poison_1.png", Pad::Left);
-    stage9_1::eat(player, "Thumb_poison_2.png", Pad::Right);
+    eat(player, "Thumb_poison_1.png", Pad::Left);
+    eat(player, "Thumb_poison_2.png", Pad::Right);
     player.tapPicture("Thumb_poison_3.png");
-    stage9_1::pullFloor(player);
+    pullFloor(player);
     player.restart();
-    stage9_1::clearSawsAndLeave(player);
+    clearSawsAndLeave(player);
 }
 
 }  // namespace support

@@ -8,7 +8,7 @@ void playStage9_1(Driver& player);
 /// Tries the whole menu first.
 void playStage9_1ForAchievements(Driver& player);
 
-/// The steps of the way.
+/// The legs of the way, in order.
 namespace stage9_1 {
 
 /// Drags the ring on the cage's floor down by so many points.

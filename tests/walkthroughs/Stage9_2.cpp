@@ -1,7 +1,5 @@
 #include "walkthroughs/Stage9_2.h"
 
-#include "walkthroughs/BrickMoves.h"
-
 namespace support {
 
 namespace stage9_2 {
@@ -13,7 +11,7 @@ constexpr float LEDGE = 180;
 constexpr float MISSILE_LEAD = 105;
 
 void returnToLedge(Driver& player) {
-    dropAt(player, 792);
+    player.dropAt(792);
     player.stopAt(716);
     player.jumpTo(660);
     player.stopAt(44);
@@ -47,7 +45,7 @@ void landOnLedge(Driver& player) {
 }
 
 void enterTunnel(Driver& player) {
-    dropAt(player, 48);
+    player.dropAt(48);
 }
 
 void outwaitFirstCaveIn(Driver& player) {
@@ -58,7 +56,7 @@ void outwaitFirstCaveIn(Driver& player) {
 void fetchCup(Driver& player) {
     enterTunnel(player);
     outwaitFirstCaveIn(player);
-    dropAt(player, 720);
+    player.dropAt(720);
     player.stopAt(796);
     player.jumpTo(850);
     player.runTo(2040);
@@ -66,26 +64,20 @@ void fetchCup(Driver& player) {
 
 void switchOffLasers(Driver& player) {
     player.jumpTo(300);
-    knockAt(player, 324);
-    dropAt(player, 357);
-    knockAt(player, 320);
+    player.knockAt(324);
+    player.dropAt(357);
+    player.knockAt(320);
     // Over the second brick, as the ground under it may have caved in.
     player.stopAt(358);
-    player.jump();
-    player.riseTo(350);
-    player.landAt(410);
-    dropAt(player, 456);
-    knockAt(player, 424);
+    player.climbTo(410, 350);
+    player.dropAt(456);
+    player.knockAt(424);
 }
 
 void launchMissile(Driver& player) {
     player.stopAt(456);
-    player.jump();
-    player.riseTo(340);
-    player.landAt(428);
-    player.jump();
-    player.riseTo(460);
-    player.landAt(390);
+    player.climbTo(428, 340);
+    player.climbTo(390, 460);
     player.waitForPicture("Missile_gbu_1.png");
 }
 
@@ -106,15 +98,17 @@ void followMissile(Driver& player) {
 
 }  // namespace stage9_2
 
+using namespace stage9_2;
+
 void playStage9_2(Driver& player) {
-    stage9_2::landOnLedge(player);
-    stage9_2::breakThrough(player);
+    landOnLedge(player);
+    breakThrough(player);
 }
 
 void playStage9_2ForAchievements(Driver& player) {
-    stage9_2::fetchCup(player);
-    stage9_2::returnToLedge(player);
-    stage9_2::breakThrough(player);
+    fetchCup(player);
+    returnToLedge(player);
+    breakThrough(player);
 }
 
 }  // namespace support

@@ -9,7 +9,7 @@ void playStage9_2(Driver& player);
 /// Fetches the cup first.
 void playStage9_2ForAchievements(Driver& player);
 
-/// The steps of the way.
+/// The legs of the way, in order.
 namespace stage9_2 {
 
 void landOnLedge(Driver& player);

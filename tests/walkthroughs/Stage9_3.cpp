@@ -1,7 +1,6 @@
 #include "walkthroughs/Stage9_3.h"
 
 #include "stages/chapter9/CopycatSlime.h"
-#include "walkthroughs/BrickMoves.h"
 
 namespace support {
 
@@ -11,15 +10,15 @@ namespace {
 
 /// The highest bricks of the last two columns take a jump from a higher step.
 void digOutTheRest(Driver& player) {
-    knockAt(player, 590, 3);
-    knockAt(player, 552, 2);
+    player.knockAt(590, 3);
+    player.knockAt(552, 2);
     player.jumpTo(512);
-    knockAt(player, 528);
+    player.knockAt(528);
     player.jumpTo(590);
     player.stopAt(552);
     player.jumpTo(504);
     player.jumpTo(460);
-    knockAt(player, 480, 3);
+    player.knockAt(480, 3);
     player.jumpTo(552);
 }
 
@@ -59,23 +58,23 @@ void skipSyringe(Driver& player) {
 }
 
 void digPastPillar(Driver& player) {
-    dropAt(player, 311);
-    knockAt(player, 336);
-    dropAt(player, 360);
-    knockAt(player, 384);
+    player.dropAt(311);
+    player.knockAt(336);
+    player.dropAt(360);
+    player.knockAt(384);
     player.stopAt(408);
     player.surviveUntil([&] { return player.heroFeet() < 248; }, "the hero to come down on the pillar");
-    dropAt(player, 456);
+    player.dropAt(456);
 }
 
 void digToCorridor(Driver& player) {
-    knockAt(player, 480);
-    knockAt(player, 458);
-    dropAt(player, 504);
+    player.knockAt(480);
+    player.knockAt(458);
+    player.dropAt(504);
     player.wait(1.5f);  // The loose column comes down.
-    knockAt(player, 528);
-    dropAt(player, 552);
-    knockAt(player, 590);
+    player.knockAt(528);
+    player.dropAt(552);
+    player.knockAt(590);
 }
 
 void fetchSyringe(Driver& player) {
@@ -90,19 +89,17 @@ void runThroughCorridor(Driver& player) {
 }
 
 void raiseBricks(Driver& player) {
-    knockAt(player, 988);
+    player.knockAt(988);
     player.stopAt(1084);
     player.jumpTo(1104);
-    knockAt(player, 1104, 7);
+    player.knockAt(1104, 7);
 }
 
 void climbBricks(Driver& player) {
     // Down from the step first, or he would land on the spring.
-    dropAt(player, 1080);
+    player.dropAt(1080);
     player.stopAt(1030);
-    player.jump();
-    player.riseTo(190);
-    player.landAt(996);
+    player.climbTo(996, 190);
     player.jumpTo(1080);
     player.jump();
     player.runTo(1100);
@@ -119,8 +116,7 @@ void makeSlimeJump(Driver& player, Pad heading) {
         return (slime.pace < 0) == (heading == Pad::Left) && std::abs(slime.getPositionX() - 1470) < 10;
     };
     player.surviveUntil(isInPlace, "the slime to come along");
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
 }
 
 void walkToShrine(Driver& player) {
@@ -131,8 +127,9 @@ void walkToShrine(Driver& player) {
 
 }  // namespace stage9_3
 
+using namespace stage9_3;
+
 void playStage9_3(Driver& player) {
-    using namespace stage9_3;
     skipSyringe(player);
     digPastPillar(player);
     digToCorridor(player);
@@ -141,16 +138,15 @@ void playStage9_3(Driver& player) {
 }
 
 void playStage9_3ForAchievements(Driver& player) {
-    using namespace stage9_3;
     skipSyringe(player);
     digPastPillar(player);
     digToCorridor(player);
     digOutTheRest(player);
     climbToPillar(player);
-    knockAt(player, 384, 2);
-    knockAt(player, 360);
+    player.knockAt(384, 2);
+    player.knockAt(360);
     player.jumpTo(312);
-    knockAt(player, 312);
+    player.knockAt(312);
     climbToSyringe(player);
     runAndClimb(player);
 }

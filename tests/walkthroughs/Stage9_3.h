@@ -8,7 +8,7 @@ void playStage9_3(Driver& player);
 /// Knocks out every ceiling brick within reach.
 void playStage9_3ForAchievements(Driver& player);
 
-/// The steps of the way, in order.
+/// The legs of the way, in order.
 namespace stage9_3 {
 
 void skipSyringe(Driver& player);

@@ -24,8 +24,7 @@ void playStageEnd_1(Driver& player) {
 void fetchCastleKey(Driver& player) {
     player.waitForTransition();
     player.drag(player.onScreen({150, 190}), player.onScreen({150, 256}));  // the tree, 66 points up
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
     player.stopAt(222);  // the crown's edge
     player.jumpTo(420);
 }
@@ -33,8 +32,7 @@ void fetchCastleKey(Driver& player) {
 void enterCastle(Driver& player) {
     player.stopAt(700);
     player.jumpTo(815);  // over the pit
-    player.holdUntil(
-        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the hero to see the screens");
+    player.runIntoCutscene();
 }
 
 void hearTheTruth(Driver& player) {

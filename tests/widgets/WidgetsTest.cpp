@@ -182,7 +182,6 @@ TEST_F(Widgets, AllHoldTheirTextsInEnglishAndChinese) {
         say(sentence, {720, 250})->setEmojiFile("Emoji_hero_3.png");
         player.wait(3);
         player.checkTexts();
-        player.screenshot(locale == Locale::English ? "widgets-en" : "widgets-cn");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "stages/chapter1/Stage1_2Layer.h"
 #include "stages/chapter1/Stage1_3Layer.h"
 #include "stages/patterns/GoodEnding.h"
+#include "support/Devices.h"
 #include "support/GameTest.h"
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/Splash.h"
@@ -29,28 +30,16 @@ protected:
     bool seesFinger() { return player.seesPicture("Finger.png"); }
 };
 
-struct Edition {
-    Locale locale;
-    float width;
-};
-
-class PrologueEverywhere : public Prologue, public testing::WithParamInterface<Edition> {
+class PrologueEverywhere : public Prologue, public testing::WithParamInterface<Device> {
 protected:
     PrologueEverywhere() {
-        player.device().locale = GetParam().locale;
-        player.device().width = GetParam().width;
-        player.afterEachFrame([this, frames = 0]() mutable {
-            if (++frames % 20 == 0) {
-                player.checkTexts();
-            }
-        });
+        player.device() = GetParam();
+        player.keepCheckingTexts();
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, PrologueEverywhere,
-                         testing::Values(Edition{Locale::English, 800}, Edition{Locale::English, 640},
-                                         Edition{Locale::SimplifiedChinese, 640},
-                                         Edition{Locale::TraditionalChinese, 1040}));
+INSTANTIATE_TEST_SUITE_P(, PrologueEverywhere, testing::ValuesIn(EVERY_DEVICE),
+                         testing::PrintToStringParamName());
 
 TEST_P(PrologueEverywhere, FirstLaunchLeadsThroughAllThreeDuels) {
     launchThroughSplash(player);
@@ -154,7 +143,7 @@ TEST_F(Prologue, HintButtonHasOneFingerTapTheHero) {
     for (int showing = 0; showing < 2; ++showing) {
         player.tapTextOf("RROMPT");
         player.tapTextOf("RROMPT");
-        ASSERT_EQ(player.findPictures("Finger.png").size(), 1U);
+        ASSERT_EQ(player.countPictures("Finger.png"), 1);
         const engine::Vec2 tip = player.findPicture("Finger.png").getPosition();
         EXPECT_TRUE(player.findPicture("Hero_dual.png").getWorldBoundingBox().contains(tip));
         player.wait(1.6f);
@@ -180,7 +169,7 @@ TEST_F(Prologue, AnAnswerForfeitsTheShotAndAShotTheAnswer) {
     openLastQuestion();
     player.tapPicture("Hero_dual.png");
     player.tapPicture("Hero_dual.png");
-    EXPECT_EQ(player.findPictures("Hero_gun.png").size(), 1U);
+    EXPECT_EQ(player.countPictures("Hero_gun.png"), 1);
     refuseAndDie("NO");
     EXPECT_FALSE(player.seesTextOf("FIRE"));
 
@@ -190,7 +179,7 @@ TEST_F(Prologue, AnAnswerForfeitsTheShotAndAShotTheAnswer) {
     player.tapTextOf("FIRE");
     player.tapTextOf("FIRE");
     player.tapTextOf("NO");
-    EXPECT_EQ(player.findPictures("Stage1_bullet.png").size(), 1U);
+    EXPECT_EQ(player.countPictures("Stage1_bullet.png"), 1);
     player.waitForText("HP: -1000");
     EXPECT_FALSE(player.canGoOn());
     EXPECT_FALSE(player.seesTextOf("STAGE1_3_IF_SURRENDER"));

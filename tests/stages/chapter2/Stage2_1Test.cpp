@@ -1,26 +1,21 @@
 #include "stages/chapter2/Stage2_1Layer.h"
-#include "support/GameTest.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage2_1.h"
 
 namespace support {
 namespace {
 
+using namespace stage2_1;
 using Stage2_1 = GameTest;
 
-TEST_F(Stage2_1, CheapestNameIsAffordableOnceTheDotIsAComma) {
-    for (const auto& [locale, width] : {std::pair{Locale::English, 800.0f},
-                                        {Locale::English, 640.0f},
-                                        {Locale::SimplifiedChinese, 640.0f},
-                                        {Locale::TraditionalChinese, 1040.0f}}) {
-        player.device().locale = locale;
-        player.device().width = width;
-        player.launch();
+TEST(Stage2_1Everywhere, CheapestNameIsAffordableOnceTheDotIsAComma) {
+    onEveryDevice([](Driver& player) {
         player.openStage(2, 1);
         orderCheapestName(player);
         player.checkTexts();
         player.restart();
         playStage2_1(player);
-        EXPECT_TRUE(earned("GoodTaste"));
+        EXPECT_TRUE(player.earned("GoodTaste"));
         EXPECT_EQ(player.progress(), std::pair(2, 2));
 
         player.goToNext();
@@ -29,7 +24,7 @@ TEST_F(Stage2_1, CheapestNameIsAffordableOnceTheDotIsAComma) {
         EXPECT_TRUE(player.seesText("100%"));
         EXPECT_FALSE(player.seesTextOf("RROMPT"));
         player.waitUntil([&] { return !player.isIn<game::Stage2_1Scene>(); }, "the next stage", 2);
-    }
+    });
 }
 
 TEST_F(Stage2_1, EveryOtherOrderIsRefused) {

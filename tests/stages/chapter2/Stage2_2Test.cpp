@@ -4,6 +4,8 @@
 namespace support {
 namespace {
 
+using namespace stage2_2;
+
 class Stage2_2 : public GameTest {
 protected:
     void reachDuel() {
@@ -17,56 +19,45 @@ protected:
     }
 };
 
-TEST_F(Stage2_2, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({2, 2}, playStage2_2);
-}
-
-TEST_F(Stage2_2, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({2, 2}, playStage2_2);
-}
-
-TEST_F(Stage2_2, AchievementsAreEarnedByPlay) {
-    player.openStage(2, 2);
-    playStage2_2ForAchievements(player);
-    EXPECT_TRUE(earned("NoHead"));
-    EXPECT_TRUE(earned("Escape"));
-}
-
 TEST_F(Stage2_2, TrapsSpring) {
-    const auto walkUnderArch = [this] { player.hold(Pad::Right); };
-    const auto stepOnFallenBar = [this] {
-        player.stopAt(604);
-        player.jump();
-        player.runTo(675);
-        player.stop();
+    const std::vector<Trap> traps{
+        {"walking under the arch", [this] { player.hold(Pad::Right); }, "Arch_hor_saw_bottom.png"},
+        {"stepping on the fallen bar",
+         [this] {
+             player.stopAt(604);
+             player.jump();
+             player.runTo(675);
+             player.stop();
+         },
+         "Arch_hor_saw_top.png"},
+        {"jumping over the arch",
+         [this] {
+             player.runTo(540);
+             player.jump();
+         },
+         "Arch_hor_saw_top.png"},
+        {"waiting for the knight", [this] { flee(); }, "DC_4.png"},
+        {"fleeing under the arch",
+         [this] {
+             flee();
+             player.runTo(800);
+         },
+         "Arch_hor_saw_bottom.png"},
+        {"jumping over the knight",
+         [this] {
+             flee();
+             const engine::Node& knight = player.waitForPicture("DC_1.png");
+             player.waitUntil([&] { return knight.getPositionX() < player.heroX() + 130; },
+                              "the knight to near");
+             player.jump();
+         },
+         "Saw.png"},
     };
-    const auto jumpOverArch = [this] {
-        player.runTo(540);
-        player.jump();
-    };
-    const auto standStill = [this] { flee(); };
-    const auto runUnderArch = [this] {
-        flee();
-        player.runTo(800);
-    };
-    const auto jumpOverKnight = [this] {
-        flee();
-        const engine::Node& knight = player.waitForPicture("DC_1.png");
-        player.waitUntil([&] { return knight.getPositionX() < player.heroX() + 130; }, "the knight to near");
-        player.jump();
-    };
-    expectTrapsToKill(player, {2, 2},
-                      {{"walking under the arch", walkUnderArch, "Arch_hor_saw_bottom.png"},
-                       {"stepping on the fallen bar", stepOnFallenBar, "Arch_hor_saw_top.png"},
-                       {"jumping over the arch", jumpOverArch, "Arch_hor_saw_top.png"},
-                       {"waiting for the knight", standStill, "DC_4.png"},
-                       {"fleeing under the arch", runUnderArch, "Arch_hor_saw_bottom.png"},
-                       {"jumping over the knight", jumpOverKnight, "Saw.png"}});
+    expectTrapsToKill(player, {2, 2}, traps);
 }
 
 TEST_F(Stage2_2, BrickIsNoStepUpToTheArch) {
-    player.openStage(2, 2);
-    player.waitForTransition();
+    player.beginStage(2, 2);
     player.runTo(300);
     player.jumpTo(432);
     EXPECT_TRUE(player.heard("Audio_brick_broken.mp3"));
@@ -100,8 +91,7 @@ TEST_F(Stage2_2, AttackOrderedInMidAirArrivesAndTheAnswerFitsANarrowScreen) {
     player.device().width = 640;
     player.openStage(2, 2);
     passVillageArch(player);
-    player.holdUntil(
-        Pad::Right, [&] { return !player.pad().isEnabled(); }, "the lady to speak");
+    player.runIntoCutscene();
     player.talkUntil([&] { return player.pad().isEnabled(); }, "the raid to end");
     player.runTo(1140);
     player.jump();

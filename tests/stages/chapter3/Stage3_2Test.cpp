@@ -5,6 +5,8 @@
 namespace support {
 namespace {
 
+using namespace stage3_2;
+
 class Stage3_2 : public GameTest {
 protected:
     void reachChasm() {
@@ -41,65 +43,53 @@ protected:
     }
 };
 
-TEST_F(Stage3_2, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({3, 2}, playStage3_2);
-}
-
-TEST_F(Stage3_2, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({3, 2}, playStage3_2);
-}
-
-TEST_F(Stage3_2, AchievementIsEarnedByPlay) {
-    player.openStage(3, 2);
-    playStage3_2ForAchievements(player);
-    EXPECT_TRUE(earned("NoDoDoDie"));
-}
-
 TEST_F(Stage3_2, TrapsSpring) {
-    const auto jumpOntoBrick = [this] {
-        player.runTo(240);
-        player.jump();
+    const std::vector<Trap> traps{
+        {"jumping onto the brick",
+         [this] {
+             player.runTo(240);
+             player.jump();
+         },
+         "BadFlower_1.png"},
+        {"aiming at the first platform",
+         [this] {
+             reachChasm();
+             player.stopAt(750);
+             player.jump();
+             player.runTo(850);
+             player.stop();
+         },
+         A_FALL},
+        {"landing on the third platform",
+         [this] {
+             reachChasm();
+             boardSinkingPlatform(player);
+             player.jump();
+             player.runTo(1176);
+             player.stop();
+         },
+         A_FALL},
+        {"standing on the ferry", [this] { reachFerry(); }, A_FALL},
+        {"climbing over the castle",
+         [this] {
+             reachCastle();
+             knockBrickAt(1944);
+             player.stopAt(1895);
+             player.climbTo(1940, 288);
+             player.stopAt(1955);
+             player.jump();
+         },
+         "Cloud_1_bad.png"},
     };
-    const auto aimAtFirstPlatform = [this] {
-        reachChasm();
-        player.stopAt(750);
-        player.jump();
-        player.runTo(850);
-        player.stop();
-    };
-    const auto aimAtThirdPlatform = [this] {
-        reachChasm();
-        boardSinkingPlatform(player);
-        player.jump();
-        player.runTo(1176);
-        player.stop();
-    };
-    const auto standOnFerry = [this] { reachFerry(); };
-    const auto climbOverCastle = [this] {
-        reachCastle();
-        knockBrickAt(1944);
-        player.stopAt(1895);
-        player.jump();
-        player.riseTo(288);
-        player.landAt(1940);
-        player.stopAt(1955);
-        player.jump();
-    };
-    expectTrapsToKill(player, {3, 2},
-                      {{"jumping onto the brick", jumpOntoBrick, "BadFlower_1.png"},
-                       {"aiming at the first platform", aimAtFirstPlatform, A_FALL},
-                       {"landing on the third platform", aimAtThirdPlatform, A_FALL},
-                       {"standing on the ferry", standOnFerry, A_FALL},
-                       {"climbing over the castle", climbOverCastle, "Cloud_1_bad.png"}});
+    expectTrapsToKill(player, {3, 2}, traps);
 }
 
 TEST_F(Stage3_2, KnockedBrickBecomesARoofWithASaying) {
     player.device().locale = Locale::SimplifiedChinese;
-    player.openStage(3, 2);
-    player.waitForTransition();
+    player.beginStage(3, 2);
     knockBrickAt(360);
     EXPECT_EQ(saying(), "不作死就不会死");
-    EXPECT_EQ(player.findPictures("UnknownBrickOver.png").size(), 11);
+    EXPECT_EQ(player.countPictures("UnknownBrickOver.png"), 11);
 }
 
 TEST_F(Stage3_2, PipeLeadsBackUnderAHiddenRoof) {

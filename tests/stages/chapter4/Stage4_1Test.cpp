@@ -1,9 +1,10 @@
-#include "support/StageChecks.h"
+#include "support/GameTest.h"
 #include "walkthroughs/Stage4_1.h"
 
 namespace support {
 namespace {
 
+using namespace stage4_1;
 using engine::Vec2;
 
 class Stage4_1 : public GameTest {
@@ -24,13 +25,6 @@ protected:
         return heights;
     }
 };
-
-TEST(Stage4_1Playthrough, TheScripsGiveTheCodeAway) {
-    expectWinOnEveryDevice({4, 1}, [](Driver& player) {
-        playStage4_1(player);
-        EXPECT_TRUE(player.earned("MathMaster"));
-    });
-}
 
 TEST_F(Stage4_1, AScripTellsOnlyWhenFullyOutAndOnlyOnce) {
     const engine::Node& scrip = player.findPicture("Stage4_scrip_dot.png");

@@ -1,18 +1,11 @@
-#include "support/StageChecks.h"
+#include "support/GameTest.h"
 #include "walkthroughs/Stage4_2.h"
 
 namespace support {
 namespace {
 
+using namespace stage4_2;
 using Stage4_2 = GameTest;
-
-TEST(Stage4_2Playthrough, TheCulpritIsInTheHintDialog) {
-    expectWinOnEveryDevice({4, 2}, [](Driver& player) {
-        player.checkTexts();
-        playStage4_2(player);
-        EXPECT_TRUE(player.earned("Realist"));
-    });
-}
 
 TEST_F(Stage4_2, ATurningLeafHidesTheNewPageAndTakesNoSecondTap) {
     player.openStage(4, 2);

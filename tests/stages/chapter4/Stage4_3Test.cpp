@@ -1,14 +1,16 @@
 #include <set>
 
 #include "stage/StageMap.h"
-#include "support/StageChecks.h"
+#include "support/GameTest.h"
 #include "walkthroughs/Stage4_2.h"
 #include "walkthroughs/Stage4_3.h"
 
 namespace support {
 namespace {
 
+using namespace stage4_3;
 using engine::Vec2;
+using stage4_2::turnPage;
 
 class Stage4_3 : public GameTest {
 protected:
@@ -31,14 +33,6 @@ protected:
         return counter ? std::stoi(static_cast<const engine::Label*>(counter)->getString().substr(2)) : 0;
     }
 };
-
-TEST(Stage4_3Playthrough, LeafingBackWinsTheMap) {
-    expectWinOnEveryDevice({4, 3}, [](Driver& player) {
-        player.checkTexts();
-        playStage4_3(player);
-        EXPECT_TRUE(player.earned("ViolenceBeliever"));
-    });
-}
 
 TEST_F(Stage4_3, HonestWorkNeverPaysForTheMap) {
     std::set<int> balances;
@@ -123,7 +117,7 @@ TEST_F(Stage4_3, TheConfessionEndsTheLeafingAndCanBeHurried) {
 
     player.tap(Vec2{20, 20});
     player.tap(Vec2{20, 20});
-    EXPECT_EQ(player.findPictures("Stage4_get_map.png").size(), 1U);
+    EXPECT_EQ(player.countPictures("Stage4_get_map.png"), 1);
     player.waitForWin();
 }
 

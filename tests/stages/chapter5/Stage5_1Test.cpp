@@ -6,13 +6,7 @@ namespace {
 
 using namespace stage5_1;
 
-class Stage5_1 : public GameTest {
-protected:
-    void begin() {
-        player.openStage(5, 1);
-        player.waitForTransition();
-    }
-};
+using Stage5_1 = GameTest;
 
 void climbTheClearedRow(Driver& player) {
     runUnderTheBricks(player);
@@ -30,18 +24,6 @@ void reachTheFarSide(Driver& player) {
     lureTheDungDown(player);
     dragThePlatformBy(player, 120);
     crossThePit(player);
-}
-
-TEST_F(Stage5_1, CanBeWonOnEveryDeviceAndWithSlowHands) {
-    expectWinOnEveryDevice({5, 1}, playStage5_1);
-    expectWinWithSlowHands({5, 1}, playStage5_1);
-}
-
-TEST_F(Stage5_1, TheCupCanBeDiedFor) {
-    player.reactWithLag(1);
-    begin();
-    playStage5_1ForAchievements(player);
-    EXPECT_TRUE(earned("OnlyAnAchievement"));
 }
 
 TEST_F(Stage5_1, TheSlimesCatchTheObviousWays) {
@@ -113,10 +95,9 @@ TEST_F(Stage5_1, ThePitAndTheLastSlimeCatchTheObviousWays) {
 }
 
 TEST_F(Stage5_1, AKnockWithNoSlimeOnTheBrickIsWasted) {
-    begin();
+    player.beginStage(5, 1);
     runUnderTheBricks(player);
-    player.jump();
-    player.waitUntilLanded();
+    player.hop();
     player.stopAt(480);
     player.wait(2.5f);
     player.stopAt(440);
@@ -127,7 +108,7 @@ TEST_F(Stage5_1, AKnockWithNoSlimeOnTheBrickIsWasted) {
 }
 
 TEST_F(Stage5_1, TheJumpButtonIsAtTheTopUntilThePlatformIsTouched) {
-    begin();
+    player.beginStage(5, 1);
     passTheSlimes(player);
     const engine::Node& button = *player.pad().getBtnFunc1();
     const engine::Vec2 home = button.getPosition();
@@ -140,7 +121,7 @@ TEST_F(Stage5_1, TheJumpButtonIsAtTheTopUntilThePlatformIsTouched) {
 
 TEST_F(Stage5_1, ThePlatformStaysInThePitAndOnlyTheCheckpointOutlivesARestart) {
     const auto platform = [this] { return player.findPicture("Stage5_dyna_platform.png").getBoundingBox(); };
-    begin();
+    player.beginStage(5, 1);
     passTheSlimes(player);
     player.stopAt(1000);
     dragThePlatformBy(player, -200);
@@ -152,7 +133,7 @@ TEST_F(Stage5_1, ThePlatformStaysInThePitAndOnlyTheCheckpointOutlivesARestart) {
     player.restart();
     EXPECT_NEAR(player.heroX(), 816, 1);
     EXPECT_EQ(platform().x, 1056);
-    EXPECT_EQ(player.findPictures("Slime_2.png").size(), 1U);
+    EXPECT_EQ(player.countPictures("Slime_2.png"), 1);
 }
 
 }  // namespace

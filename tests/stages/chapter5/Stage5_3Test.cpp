@@ -24,31 +24,13 @@ void passThePipe(Driver& player) {
 
 class Stage5_3 : public GameTest {
 protected:
-    void begin() {
-        player.openStage(5, 3);
-        player.waitForTransition();
-    }
-
     /// Each is in the air for a second, so this is also how many come in one.
     std::ptrdiff_t countJumpingSlimes() {
         return std::ranges::count(player.findPictures("Slime_2.png"), 768.0f, &engine::Node::getPositionX);
     }
 };
 
-TEST_F(Stage5_3, CanBeWonOnEveryDeviceAndWithSlowHands) {
-    expectWinOnEveryDevice({5, 3}, playStage5_3);
-    expectWinWithSlowHands({5, 3}, playStage5_3);
-}
-
-TEST_F(Stage5_3, TheDoorCanBeStoodOnAndTheTankDiedOf) {
-    player.reactWithLag(1);
-    begin();
-    playStage5_3ForAchievements(player);
-    EXPECT_TRUE(earned("Bug"));
-    EXPECT_TRUE(earned("KilledByTank"));
-}
-
-TEST_F(Stage5_3, TheTrapsCatchTheObviousWays) {
+TEST_F(Stage5_3, TrapsSpring) {
     const std::vector<Trap> traps{
         {"running into the shaft", [this] { player.hold(Pad::Right); }, "Fish_2.png"},
         {"dropping straight down it", [this] { player.stopAt(215); }, "Fish_2.png"},
@@ -89,7 +71,7 @@ TEST_F(Stage5_3, TheDoorIsShutAfterTheFirstGearAndTheThird) {
         player.stop();
         return player.heroX();
     };
-    begin();
+    player.beginStage(5, 3);
     dodgeTheFish(player);
     EXPECT_NEAR(runAtTheDoor(), 278, 1);
     takeTheUpperGear(player);
@@ -101,11 +83,11 @@ TEST_F(Stage5_3, TheDoorIsShutAfterTheFirstGearAndTheThird) {
     player.hold(Pad::Left);
     player.restart();
     EXPECT_FALSE(player.seesPicture("Door.png"));
-    EXPECT_EQ(player.findPictures("Gear.png").size(), 3U);
+    EXPECT_EQ(player.countPictures("Gear.png"), 3);
 }
 
 TEST_F(Stage5_3, TheBrickInTheShaftBreaksAtTheThirdKnock) {
-    begin();
+    player.beginStage(5, 3);
     dodgeTheFish(player);
     player.stopAt(220);
     for (int knock = 1; knock <= 3; ++knock) {
@@ -116,28 +98,23 @@ TEST_F(Stage5_3, TheBrickInTheShaftBreaksAtTheThirdKnock) {
 }
 
 TEST_F(Stage5_3, TheBadMarkDoublesTheSlimesAndTheGoodOneStopsThem) {
-    begin();
+    player.beginStage(5, 3);
     openTheDoor(player);
     passTheWalkingSlime(player);
     EXPECT_TRUE(player.seesTextOf("STAGE5_3_SLIME_1"));
-    player.stopAt(560);
-    player.waitUntilLanded();
+    player.dropAt(560);
     player.stopAt(504);
     player.jump();
     player.wait(1);
     EXPECT_EQ(countJumpingSlimes(), 1);
     player.stopAt(555);
-    player.jump();
-    player.riseTo(288);
-    player.landAt(504);
+    player.climbTo(504, 288);
     player.waitForTextOf("STAGE5_3_SLIME_2");
     player.checkTexts();
     EXPECT_EQ(countJumpingSlimes(), 2);
 
     climbThePipe(player);
-    player.jump();
-    player.riseTo(470);
-    player.landAt(815);
+    player.climbTo(815, 470);
     player.jumpTo(850);
     player.wait(1);
     EXPECT_EQ(countJumpingSlimes(), 0);
@@ -145,7 +122,7 @@ TEST_F(Stage5_3, TheBadMarkDoublesTheSlimesAndTheGoodOneStopsThem) {
 }
 
 TEST_F(Stage5_3, TheShrineKeepsItsTimetable) {
-    begin();
+    player.beginStage(5, 3);
     passThePipe(player);
     sitOutTheTank(player);
     player.runTo(1166);
@@ -173,7 +150,7 @@ TEST_F(Stage5_3, TheShrineKeepsItsTimetable) {
 }
 
 TEST_F(Stage5_3, ADeathAtTheShrineWinsNothingAndLeavesNothingBehind) {
-    begin();
+    player.beginStage(5, 3);
     passThePipe(player);
     player.hold(Pad::Right);
     player.waitForFail();

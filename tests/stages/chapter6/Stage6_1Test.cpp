@@ -1,8 +1,10 @@
-#include "support/StageChecks.h"
+#include "support/GameTest.h"
 #include "walkthroughs/Stage6_1.h"
 
 namespace support {
 namespace {
+
+using namespace stage6_1;
 
 class Stage6_1 : public GameTest {
 protected:
@@ -11,8 +13,7 @@ protected:
         hearLaneIntro(player);
     }
 
-    std::size_t count(const std::string& picture) { return player.findPictures(picture).size(); }
-    std::size_t freeCellsOffered() { return count("StagePlant_shadow.png"); }
+    int freeCellsOffered() { return player.countPictures("StagePlant_shadow.png"); }
     std::size_t slimes() { return player.findAll<game::PlantSlime>().size(); }
 
     void setUpGunsWhoseBulletsArriveTogether(int lane) {
@@ -22,10 +23,6 @@ protected:
         useTool(player, LaneTool::Gun, lane, 1);
     }
 };
-
-TEST(Stage6_1Walkthrough, WinsOnEveryDevice) {
-    expectWinOnEveryDevice({6, 1}, playStage6_1);
-}
 
 TEST(Stage6_1Field, FitsTheNarrowestScreen) {
     for (const int chapter : {6, 7}) {
@@ -76,9 +73,9 @@ TEST_F(Stage6_1, ToolsAreOfferedOnlyWhereTheyFitAndWhenPaidFor) {
     EXPECT_EQ(freeCellsOffered(), 16);
 
     chooseTool(player, LaneTool::Shovel);
-    EXPECT_EQ(count("StagePlant_shadow_pure.png"), 2);
+    EXPECT_EQ(player.countPictures("StagePlant_shadow_pure.png"), 2);
     tapCell(player, 2, 5);
-    EXPECT_EQ(count("StagePlant_flower.png"), 1);
+    EXPECT_EQ(player.countPictures("StagePlant_flower.png"), 1);
     chooseTool(player, LaneTool::Gun);
     EXPECT_EQ(freeCellsOffered(), 17);
 }
@@ -86,7 +83,8 @@ TEST_F(Stage6_1, ToolsAreOfferedOnlyWhereTheyFitAndWhenPaidFor) {
 TEST_F(Stage6_1, CellIsFreeAfterDiggingWhereASlimeHasJustEaten) {
     useTool(player, LaneTool::Flower, 0, 5);
     chooseTool(player, LaneTool::Shovel);
-    player.waitUntil([&] { return count("StagePlant_flower.png") == 0; }, "the flower to be eaten");
+    player.waitUntil([&] { return player.countPictures("StagePlant_flower.png") == 0; },
+                     "the flower to be eaten");
     tapCell(player, 0, 5);
     chooseTool(player, LaneTool::Flower);
     EXPECT_EQ(freeCellsOffered(), 18);
@@ -105,7 +103,7 @@ TEST_F(Stage6_1, OneGunALaneStopsAllButTheCrowned) {
     useTool(player, LaneTool::Gun, 2, 0);
     player.waitForFail(90);
     EXPECT_EQ(player.timesHeard("Audio_cnm_hurt.mp3"), 9);
-    EXPECT_EQ(count("Crown.png"), 3);
+    EXPECT_EQ(player.countPictures("Crown.png"), 3);
     EXPECT_FALSE(player.seesPicture("Box_1.png"));
 }
 

@@ -1,8 +1,10 @@
-#include "support/StageChecks.h"
+#include "support/GameTest.h"
 #include "walkthroughs/Stage7_1.h"
 
 namespace support {
 namespace {
+
+using namespace stage7_1;
 
 constexpr const char* SPINNING = "StagePlant_slime_hurt.png";
 constexpr const char* SHOVEL_ONLY = "StagePlant_slime_shovelable.png";
@@ -19,8 +21,6 @@ protected:
         leaveTheRestToTheFish(player);
     }
 
-    std::size_t count(const std::string& picture) { return player.findPictures(picture).size(); }
-
     /// What a step of the world does when a slime's last bullet arrives; no player can time that to the
     /// frame.
     static void deliverLastBullet(game::PlantSlime& slime) {
@@ -31,10 +31,6 @@ protected:
         slime.beginContactFunc(bullet, nullptr, {});
     }
 };
-
-TEST(Stage7_1Walkthrough, WinsOnEveryDevice) {
-    expectWinOnEveryDevice({7, 1}, playStage7_1);
-}
 
 TEST_F(Stage7_1, PigIsEmptyThisTime) {
     useTool(player, LaneTool::Gun, 1, 0);
@@ -48,9 +44,9 @@ TEST_F(Stage7_1, PigIsEmptyThisTime) {
 TEST_F(Stage7_1, FishSweepsItsLaneOnceAndIsBackAfterARestart) {
     player.waitForFail(70);
     EXPECT_EQ(laneGold(player), 100);
-    EXPECT_LT(count("Fish_1.png") + count("Fish_2.png"), 3);
+    EXPECT_LT(player.countPictures("Fish_1.png") + player.countPictures("Fish_2.png"), 3);
     player.restart();
-    EXPECT_EQ(count("Fish_1.png"), 3);
+    EXPECT_EQ(player.countPictures("Fish_1.png"), 3);
 }
 
 TEST_F(Stage7_1, GunsLeftStandingShootThemselvesAndTheFish) {
@@ -58,14 +54,15 @@ TEST_F(Stage7_1, GunsLeftStandingShootThemselvesAndTheFish) {
     player.waitForFail(60);
     EXPECT_TRUE(player.heard("Audio_ting.mp3"));
     EXPECT_TRUE(player.findAll<game::PlantGun>().empty());
-    EXPECT_EQ(count(SPINNING), 2);
+    EXPECT_EQ(player.countPictures(SPINNING), 2);
     EXPECT_EQ(player.timesHeard("Audio_missile.mp3"), 1);
 }
 
 TEST_F(Stage7_1, BoastEndsWithItsSlime) {
     shootFirstThreeSlimes(player);
-    player.afterEachFrame(
-        [this] { EXPECT_TRUE(count(SPINNING) == 3 || !player.seesTextOf("STAGE7_1_SLIME_1")); });
+    player.afterEachFrame([this] {
+        EXPECT_TRUE(player.countPictures(SPINNING) == 3 || !player.seesTextOf("STAGE7_1_SLIME_1"));
+    });
     useTool(player, LaneTool::Shovel, 0, 0);
     useTool(player, LaneTool::Shovel, 2, 0);
     player.waitForTextOf("STAGE7_1_SLIME_1");
@@ -78,7 +75,7 @@ TEST_F(Stage7_1, LastWaveYieldsToTheShovelButNotToABareFinger) {
     digUpSlimes(player, 1);
     EXPECT_FALSE(earned("SlimeKiller"));
     chooseTool(player, LaneTool::Shovel);
-    EXPECT_EQ(count("StagePlant_shadow_pure.png"), 0);
+    EXPECT_EQ(player.countPictures("StagePlant_shadow_pure.png"), 0);
     digUpSlimes(player, 8);
     EXPECT_TRUE(earned("SlimeKiller"));
     player.waitForFail();
@@ -114,7 +111,7 @@ TEST_F(Stage7_1, SlimeMetByShovelAndBulletDiesOnce) {
     deliverLastBullet(slime);
     player.fingerUp(0);
     player.waitForFail();
-    EXPECT_EQ(count(SHOVEL_ONLY), 1);
+    EXPECT_EQ(player.countPictures(SHOVEL_ONLY), 1);
 }
 
 }  // namespace

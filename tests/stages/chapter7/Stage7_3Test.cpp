@@ -2,44 +2,23 @@
 #include "walkthroughs/Stage7_3.h"
 
 namespace support {
-
 namespace {
 
 using namespace stage7_3;
 
 class Stage7_3 : public GameTest {
 protected:
-    void reachTheCheckpoint() {
-        sinkTheStep(player);
-        outlastThePipes(player);
-        crossTheFallingFloor(player);
-    }
     void reachTheBase() {
-        reachTheCheckpoint();
+        reachTheCheckpoint(player);
         boardAFloat(player);
         dropTheSaws(player);
     }
 };
 
-TEST_F(Stage7_3, IsWonFromTheCheckpointAfterAMurder) {
-    player.openStage(7, 3);
-    playStage7_3ForAchievements(player);
-    EXPECT_TRUE(earned("Murderer"));
-    EXPECT_EQ(player.progress(), std::pair(8, 1));
-}
-
-TEST_F(Stage7_3, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({7, 3}, playStage7_3);
-}
-
-TEST_F(Stage7_3, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({7, 3}, playStage7_3);
-}
-
-TEST_F(Stage7_3, TrapsSpringOnTheObviousPath) {
+TEST_F(Stage7_3, TrapsSpring) {
     const std::vector<Trap> traps{
         {"jumping the step",
-         [&] {
+         [this] {
              player.stopAt(266);
              waitForPipe(player, 432);
              player.stopAt(432);
@@ -49,42 +28,42 @@ TEST_F(Stage7_3, TrapsSpringOnTheObviousPath) {
          },
          "PipeBad.png"},
         {"trusting the pipes to take turns",
-         [&] {
+         [this] {
              sinkTheStep(player);
              waitForPipe(player, 528);
              player.stopAt(528);
          },
          "PipeBad.png"},
         {"walking over the last floor",
-         [&] {
+         [this] {
              sinkTheStep(player);
              outlastThePipes(player);
              player.hold(Pad::Right);
          },
          A_FALL},
         {"jumping from the edge of the shaft",
-         [&] {
-             reachTheCheckpoint();
+         [this] {
+             reachTheCheckpoint(player);
              player.runTo(955);
              player.jump();
          },
          A_FALL},
         {"riding a float to the top",
-         [&] {
-             reachTheCheckpoint();
+         [this] {
+             reachTheCheckpoint(player);
              boardAFloat(player);
          },
          "Saw.png"},
         {"jumping off a float",
-         [&] {
-             reachTheCheckpoint();
+         [this] {
+             reachTheCheckpoint(player);
              boardAFloat(player);
              player.runTo(1195);
              player.jump();
          },
          "Saw.png"},
         {"touching the base with the slime one hop short of the shaft",
-         [&] {
+         [this] {
              reachTheBase();
              reachTheHighLedge(player, 3);
              cornerTheBase(player);
@@ -95,8 +74,7 @@ TEST_F(Stage7_3, TrapsSpringOnTheObviousPath) {
 }
 
 TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
-    player.openStage(7, 3);
-    player.waitForTransition();
+    player.beginStage(7, 3);
     reachTheBase();
     const engine::Node& base = player.findPicture("Base.png");
     player.waitForTextOf("STAGE7_3_BASE_1");
@@ -112,5 +90,4 @@ TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
 }
 
 }  // namespace
-
 }  // namespace support

@@ -1,20 +1,28 @@
-#include "stages/chapter8/Stage8_1Layer.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/Stage8_1.h"
 
 namespace support {
 namespace {
 
+using namespace stage8_1;
 using game::Side;
 
 class Stage8_1 : public GameTest {
 protected:
-    /// Starts the round anew, as after a failure in it, with the curtain out of the way.
+    /// Plays up to the second or third round, is shot there, and starts it anew with the curtain parted.
     void restartInRound(int round) {
-        auto& scene = player.scene<game::Stage8_1Scene>();
-        scene.round2Reached = round >= 2;
-        scene.round3Reached = round >= 3;
-        scene.restart();
+        player.restart();  // the curtain is the first trap
+        swipeCurtainOpen(player);
+        dodgeVolley(player);
+        shootAirSlimes(player);
+        if (round == 3) {
+            dodgeVolley(player);
+            takeCat(player);
+            fireCat(player);
+        }
+        player.stopAt(510);
+        player.restart();
+        player.forgetSounds();
         swipeCurtainOpen(player);
     }
 
@@ -31,46 +39,35 @@ protected:
     long segments() const { return countSeen("BloodIndicator_item.png"); }
 };
 
-TEST_F(Stage8_1, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({8, 1}, playStage8_1);
-}
-
-TEST_F(Stage8_1, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({8, 1}, playStage8_1);
-}
-
-TEST_F(Stage8_1, AchievementIsEarnedByPlay) {
-    player.openStage(8, 1);
-    playStage8_1ForAchievements(player);
-    EXPECT_TRUE(earned("Cheater"));
-}
-
 TEST_F(Stage8_1, TrapsSpring) {
-    const auto waitForCurtain = [] {};
-    const auto standUnderMice = [this] { restartInRound(2); };
-    const auto standUnderKing = [this] {
-        restartInRound(3);
-        player.stopAt(510);
+    const std::vector<Trap> traps{
+        {"waiting for the curtain", [] {}, "AirSlime_1.png"},
+        {"standing under the mice", [this] { restartInRound(2); }, "MouseSlime_1.png"},
+        {"standing under the king",
+         [this] {
+             restartInRound(3);
+             player.stopAt(510);
+         },
+         "Stage8_shit.png"},
+        {"shooting the king empty",
+         [this] {
+             restartInRound(3);
+             waitForKingSlime(player);
+             dragBloodBar(player, 1);
+             slapKingSlime(player, Side::Left);
+             player.stopAt(kingSlime(player).getPositionX());
+             player.hold(Pad::Action);
+         },
+         "Stage4_explosion.png"},
+        {"dragging his bar too far",
+         [this] {
+             restartInRound(3);
+             waitForKingSlime(player);
+             dragBloodBar(player, -2);
+         },
+         "Stage4_explosion.png"},
     };
-    const auto shootKingEmpty = [this] {
-        restartInRound(3);
-        waitForKingSlime(player);
-        dragBloodBar(player, 1);
-        slapKingSlime(player, Side::Left);
-        player.stopAt(kingSlime(player).getPositionX());
-        player.hold(Pad::Action);
-    };
-    const auto dragBarTooFar = [this] {
-        restartInRound(3);
-        waitForKingSlime(player);
-        dragBloodBar(player, -2);
-    };
-    expectTrapsToKill(player, {8, 1},
-                      {{"waiting for the curtain", waitForCurtain, "AirSlime_1.png"},
-                       {"the mice's volley", standUnderMice, "MouseSlime_1.png"},
-                       {"the king's dropping", standUnderKing, "Stage8_shit.png"},
-                       {"shooting the king empty", shootKingEmpty, "Stage4_explosion.png"},
-                       {"dragging his bar too far", dragBarTooFar, "Stage4_explosion.png"}});
+    expectTrapsToKill(player, {8, 1}, traps);
 }
 
 TEST_F(Stage8_1, MiceReturnTheTripleShotOntoThePadAndThenTakeAim) {

@@ -8,14 +8,8 @@ using namespace stage8_2;
 
 class Stage8_2 : public GameTest {
 protected:
-    void reachCheckpoint() {
-        landOnTheRim(player);
-        stackTheSlimes(player);
-        climbTheWall(player);
-    }
-
     void reachCloudAgain() {
-        reachCheckpoint();
+        reachTheCheckpoint(player);
         takeTheQuestionMark(player);
         climbBack(player);
     }
@@ -29,67 +23,60 @@ protected:
     }
 };
 
-TEST_F(Stage8_2, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({8, 2}, playStage8_2);
-}
-
-TEST_F(Stage8_2, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({8, 2}, playStage8_2);
-}
-
-TEST_F(Stage8_2, AchievementIsEarnedByPlay) {
-    player.openStage(8, 2);
-    playStage8_2ForAchievements(player);
-    EXPECT_TRUE(earned("NeverBack"));
-}
-
 TEST_F(Stage8_2, TrapsSpring) {
-    const auto hesitate = [] {};
-    const auto runRight = [this] { player.hold(Pad::Right); };
-    const auto meetSlime = [this] {
-        player.runTo(600);
-        player.jump();
-        player.runTo(760);
+    const std::vector<Trap> traps{
+        {"hesitating over the pipe", [] {}, A_FALL},
+        {"running right", [this] { player.hold(Pad::Right); }, "Saw2.png"},
+        {"meeting the slime",
+         [this] {
+             player.runTo(600);
+             player.jump();
+             player.runTo(760);
+         },
+         "Slime_1.png"},
+        {"walking into the sign",
+         [this] {
+             landOnTheRim(player);
+             player.wait(3);
+             player.runTo(600);
+             player.jump();
+         },
+         "Sign_2.png"},
+        {"jumping at the question mark",
+         [this] {
+             reachTheCheckpoint(player);
+             player.runTo(1532);
+             player.jump();
+         },
+         "Saw2.png"},
+        {"running to the far end",
+         [this] {
+             reachTheCheckpoint(player);
+             player.hold(Pad::Right);
+         },
+         "Saw2.png"},
+        {"jumping over the last saws",
+         [this] {
+             reachTheCheckpoint(player);
+             player.runTo(2070);
+             player.jump();
+         },
+         A_FALL},
+        {"running under the cloud on the way back",
+         [this] {
+             reachCloudAgain();
+             player.hold(Pad::Left);
+         },
+         "Slime_1.png"},
+        {"stepping off the pipe",
+         [this] {
+             reachCloudAgain();
+             returnToThePipe(player);
+             player.hold(Pad::Left);
+         },
+         "Saw2.png"},
     };
-    const auto walkIntoSign = [this] {
-        landOnTheRim(player);
-        player.wait(3);
-        player.runTo(600);
-        player.jump();
-    };
-    const auto jumpAtQuestionMark = [this] {
-        reachCheckpoint();
-        player.runTo(1532);
-        player.jump();
-    };
-    const auto runToTheEnd = [this] {
-        reachCheckpoint();
-        player.hold(Pad::Right);
-    };
-    const auto jumpOverTheEnd = [this] {
-        reachCheckpoint();
-        player.runTo(2070);
-        player.jump();
-    };
-    const auto runUnderCloud = [this] {
-        reachCloudAgain();
-        player.hold(Pad::Left);
-    };
-    const auto stepOffPipe = [this] {
-        reachCloudAgain();
-        returnToThePipe(player);
-        player.hold(Pad::Left);
-    };
-    expectTrapsToKill(player, {8, 2},
-                      {{"hesitating over the pipe", hesitate, A_FALL},
-                       {"running right", runRight, "Saw2.png"},
-                       {"meeting the slime", meetSlime, "Slime_1.png"},
-                       {"walking into the sign", walkIntoSign, "Sign_2.png"},
-                       {"jumping at the question mark", jumpAtQuestionMark, "Saw2.png"},
-                       {"running to the far end", runToTheEnd, "Saw2.png"},
-                       {"jumping over the last saws", jumpOverTheEnd, A_FALL},
-                       {"running under the cloud on the way back", runUnderCloud, "Slime_1.png"},
-                       {"stepping off the pipe", stepOffPipe, "Saw2.png"}});
+    expectTrapsToKill(player, {8, 2}, traps);
 }
 
 TEST_F(Stage8_2, SlimeLeftToItselfDiesOnTheSawsAndTheWallStaysTooHigh) {
@@ -120,7 +107,7 @@ TEST_F(Stage8_2, NoKeyOrFingerLeadsTowardsTheExitWithoutTheQuestionMark) {
 
 TEST_F(Stage8_2, RestartKeepsTheCheckpointButNotTheLeftButton) {
     player.openStage(8, 2);
-    reachCheckpoint();
+    reachTheCheckpoint(player);
     EXPECT_FALSE(canGoLeft());
     takeTheQuestionMark(player);
     EXPECT_TRUE(canGoLeft());

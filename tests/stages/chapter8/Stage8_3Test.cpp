@@ -2,25 +2,19 @@
 #include "walkthroughs/Stage8_3.h"
 
 namespace support {
-
 namespace {
 
 using namespace stage8_3;
 
 class Stage8_3 : public GameTest {
 protected:
-    void reachRoom3() {
-        crossRoom1(player);
-        teaseTheCeilingSaw(player);
-        stampTheBrickDown(player);
-        dropIntoRoom3(player);
-    }
     /// Takes the gates of room 2 as they come, to its lower left cell.
     void followTheGates() {
         crossRoom1(player);
         teaseTheCeilingSaw(player);
         takeGateTo(player, {1128, 96});
     }
+
     /// In an upper cell whose left wall is at x, jumps at that wall and at the ceiling.
     void expectShutIn(float x) {
         player.stopAt(x + 70);
@@ -31,6 +25,7 @@ protected:
         player.releaseAll();
         player.waitUntilLanded();
     }
+
     void teaseTheRisingSaw() {
         player.jump();
         player.holdUntil(
@@ -40,46 +35,31 @@ protected:
     }
 };
 
-TEST_F(Stage8_3, IsWonFromRoom3AfterItsRedGate) {
-    player.openStage(8, 3);
-    playStage8_3ForAchievements(player);
-    EXPECT_TRUE(earned("ColorBlind"));
-    EXPECT_EQ(player.progress(), std::pair(9, 1));
-}
-
-TEST_F(Stage8_3, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({8, 3}, playStage8_3);
-}
-
-TEST_F(Stage8_3, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({8, 3}, playStage8_3);
-}
-
-TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
+TEST_F(Stage8_3, TrapsSpring) {
     const std::vector<Trap> traps{
-        {"walking over the loose brick", [&] { player.hold(Pad::Right); }, A_FALL},
+        {"walking over the loose brick", [this] { player.hold(Pad::Right); }, A_FALL},
         {"resting behind the third gate",
-         [&] {
+         [this] {
              takeGateTo(player, {312, 96});
              player.jump();
              takeGateTo(player, {504, 96});
          },
          A_FALL},
         {"walking under the ceiling saw",
-         [&] {
+         [this] {
              crossRoom1(player);
              player.hold(Pad::Right);
          },
          "Saw_48x12_top.png"},
         {"jumping over the rising saw",
-         [&] {
+         [this] {
              followTheGates();
              player.jump();
              player.hold(Pad::Right);
          },
          "Saw_48x12_top.png"},
         {"jumping between the two saws",
-         [&] {
+         [this] {
              followTheGates();
              teaseTheRisingSaw();
              takeGateTo(player, {1320, 96});
@@ -89,7 +69,7 @@ TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
          },
          "Saw_48x12_top.png"},
         {"dropping straight through the sinking brick",
-         [&] {
+         [this] {
              crossRoom1(player);
              teaseTheCeilingSaw(player);
              stampTheBrickDown(player);
@@ -97,15 +77,15 @@ TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
          },
          "Saw_48x12_top.png"},
         {"walking along the roof",
-         [&] {
-             reachRoom3();
+         [this] {
+             reachRoom3(player);
              climbToTheRoof(player);
              player.hold(Pad::Right);
          },
          "BlackHole.png"},
         {"dropping onto the shrine",
-         [&] {
-             reachRoom3();
+         [this] {
+             reachRoom3(player);
              climbToTheRoof(player);
              leapTheLooseRoof(player);
              player.stopAt(2470);
@@ -116,8 +96,7 @@ TEST_F(Stage8_3, TrapsSpringOnTheObviousPath) {
 }
 
 TEST_F(Stage8_3, NoJumpLeavesACellButThroughItsGate) {
-    player.openStage(8, 3);
-    player.waitForTransition();
+    player.beginStage(8, 3);
     expectShutIn(288);
     crossRoom1(player);
     expectShutIn(1104);
@@ -132,9 +111,8 @@ TEST_F(Stage8_3, NoJumpLeavesACellButThroughItsGate) {
 }
 
 TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
-    player.openStage(8, 3);
-    player.waitForTransition();
-    reachRoom3();
+    player.beginStage(8, 3);
+    reachRoom3(player);
     player.hold(Pad::Left);
     player.wait(1.4f);
     EXPECT_GT(player.heroX(), 2024);
@@ -143,8 +121,7 @@ TEST_F(Stage8_3, TheWallYieldsOnlyToALongPush) {
 }
 
 TEST_F(Stage8_3, ARestartKeepsTheRoomAndResetsItsTraps) {
-    player.openStage(8, 3);
-    player.waitForTransition();
+    player.beginStage(8, 3);
     crossRoom1(player);
     for (int attempt = 0; attempt < 2; ++attempt) {
         player.hold(Pad::Right);
@@ -156,5 +133,4 @@ TEST_F(Stage8_3, ARestartKeepsTheRoomAndResetsItsTraps) {
 }
 
 }  // namespace
-
 }  // namespace support

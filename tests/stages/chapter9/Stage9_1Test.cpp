@@ -20,53 +20,35 @@ void lowerCage(Driver& player, int times) {
     }
 }
 
-TEST_F(Stage9_1, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({9, 1}, playStage9_1);
-}
-
-TEST_F(Stage9_1, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({9, 1}, [](Driver& slow) {
-        playStage9_1(slow);
-        EXPECT_FALSE(slow.earned("FoodLover"));
-    });
-}
-
-TEST_F(Stage9_1, ThreePoisonsOverThreeAttemptsMakeAFoodLover) {
-    expectWinWithSlowHands({9, 1}, [](Driver& slow) {
-        playStage9_1ForAchievements(slow);
-        EXPECT_TRUE(slow.earned("FoodLover"));
-    });
-}
-
 TEST_F(Stage9_1, TrapsSpring) {
-    const auto cutRightwards = [this] { swipeOverRope(player, -60, 20); };
-    const auto cutLeftwards = [this] { swipeOverRope(player, 60, -20); };
-    const auto lowerAllTheWay = [this] { lowerCage(player, 4); };
-    const auto walkToSwitch = [this] {
-        leaveCage(player);
-        player.stopAt(456);
+    const std::vector<Trap> traps{
+        {"cutting the rope to the right", [this] { swipeOverRope(player, -60, 20); }, "Stage4_explosion.png"},
+        {"cutting it to the left", [this] { swipeOverRope(player, 60, -20); }, "Stage4_explosion.png"},
+        {"lowering the cage a fourth time", [this] { lowerCage(player, 4); }, "Stage4_explosion.png"},
+        {"walking to the switch",
+         [this] {
+             leaveCage(player);
+             player.stopAt(456);
+         },
+         "Saw_tiny.png"},
+        {"jumping on the fragile brick",
+         [this] {
+             leaveCage(player);
+             player.stopAt(600);
+             player.jump();
+         },
+         "UnknownBrickOver.png"},
+        {"jumping over the slime",
+         [this] {
+             leaveCage(player);
+             player.stopAt(820);
+             player.jumpTo(900);
+             player.jump();
+             player.hold(Pad::Right);
+         },
+         "Slime_1.png"},
     };
-    const auto jumpOnFragileBrick = [this] {
-        leaveCage(player);
-        player.stopAt(600);
-        player.jump();
-    };
-    const auto jumpOverSlime = [this] {
-        leaveCage(player);
-        player.stopAt(820);
-        player.jumpTo(900);
-        player.jump();
-        player.hold(Pad::Right);
-    };
-    expectTrapsToKill(player, {9, 1},
-                      {
-                          {"rope, to the right", cutRightwards, "Stage4_explosion.png"},
-                          {"rope, to the left", cutLeftwards, "Stage4_explosion.png"},
-                          {"fourth lowering", lowerAllTheWay, "Stage4_explosion.png"},
-                          {"switch", walkToSwitch, "Saw_tiny.png"},
-                          {"hidden brick", jumpOnFragileBrick, "UnknownBrickOver.png"},
-                          {"slime", jumpOverSlime, "Slime_1.png"},
-                      });
+    expectTrapsToKill(player, {9, 1}, traps);
 }
 
 TEST_F(Stage9_1, HalfHeartedGesturesAndThreeLoweringsLeaveTheCageShut) {

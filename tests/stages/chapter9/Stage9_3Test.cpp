@@ -1,5 +1,4 @@
 #include "support/StageChecks.h"
-#include "walkthroughs/BrickMoves.h"
 #include "walkthroughs/Stage9_3.h"
 
 namespace support {
@@ -32,72 +31,60 @@ void reachWallTop(Driver& player) {
     jumpOverMissile(player);
 }
 
-TEST_F(Stage9_3, CanBeWonOnEveryDevice) {
-    expectWinOnEveryDevice({9, 3}, playStage9_3);
-}
-
-TEST_F(Stage9_3, CanBeWonWithSlowHands) {
-    expectWinWithSlowHands({9, 3}, [](Driver& slow) {
-        playStage9_3(slow);
-        EXPECT_FALSE(slow.earned("Excavator"));
-    });
-}
-
-TEST_F(Stage9_3, TwentyOneBricksAreWithinReach) {
-    expectWinWithSlowHands({9, 3}, [](Driver& slow) {
-        playStage9_3ForAchievements(slow);
-        EXPECT_TRUE(slow.earned("Excavator"));
-    });
-}
-
 TEST_F(Stage9_3, TrapsSpring) {
-    const auto takeSyringeAtOnce = [this] { player.hold(Pad::Right); };
-    const auto walkStraightDown = [this] {
-        skipSyringe(player);
-        player.hold(Pad::Right);
+    const std::vector<Trap> traps{
+        {"taking the syringe at once", [this] { player.hold(Pad::Right); }, "Saw2_left.png"},
+        {"walking straight down the stairs",
+         [this] {
+             skipSyringe(player);
+             player.hold(Pad::Right);
+         },
+         "Saw2_left.png"},
+        {"resting on the pillar",
+         [this] {
+             skipSyringe(player);
+             player.dropAt(311);
+             player.dropAt(360);
+             player.stopAt(408);
+         },
+         A_FALL},
+        {"staying under the loose column",
+         [this] {
+             skipSyringe(player);
+             digPastPillar(player);
+             player.jump();
+         },
+         ANY_BLOW},
+        {"walking through the corridor",
+         [this] {
+             clearStairs(player);
+             player.runTo(800);
+             player.hold(Pad::Action);
+         },
+         A_FALL},
+        {"running through it without a jump",
+         [this] {
+             clearStairs(player);
+             fetchSyringe(player);
+         },
+         A_FALL},
+        {"springing up the wall",
+         [this] {
+             reachSpring(player);
+             landOnSpring(player);
+             player.hold(Pad::Right);
+         },
+         "Saw_48x12_top.png"},
+        {"resting on the wall",
+         [this] {
+             reachSpring(player);
+             raiseBricks(player);
+             climbBricks(player);
+             player.stopAt(1176);
+         },
+         "Missile_1.png"},
     };
-    const auto restOnPillar = [this] {
-        skipSyringe(player);
-        dropAt(player, 311);
-        dropAt(player, 360);
-        player.stopAt(408);
-    };
-    const auto stayUnderColumn = [this] {
-        skipSyringe(player);
-        digPastPillar(player);
-        player.jump();
-    };
-    const auto walkCorridor = [this] {
-        clearStairs(player);
-        player.runTo(800);
-        player.hold(Pad::Action);
-    };
-    const auto runWithoutJumping = [this] {
-        clearStairs(player);
-        fetchSyringe(player);
-    };
-    const auto springUpTheWall = [this] {
-        reachSpring(player);
-        landOnSpring(player);
-        player.hold(Pad::Right);
-    };
-    const auto restOnWall = [this] {
-        reachSpring(player);
-        raiseBricks(player);
-        climbBricks(player);
-        player.stopAt(1176);
-    };
-    expectTrapsToKill(player, {9, 3},
-                      {
-                          {"syringe", takeSyringeAtOnce, "Saw2_left.png"},
-                          {"saws of the stairs", walkStraightDown, "Saw2_left.png"},
-                          {"pillar", restOnPillar, A_FALL},
-                          {"loose column", stayUnderColumn, "Player_cry.png"},
-                          {"corridor, walking", walkCorridor, A_FALL},
-                          {"corridor, running", runWithoutJumping, A_FALL},
-                          {"spring", springUpTheWall, "Saw_48x12_top.png"},
-                          {"missile", restOnWall, "Missile_1.png"},
-                      });
+    expectTrapsToKill(player, {9, 3}, traps);
 }
 
 TEST_F(Stage9_3, RunHidesTheDirectionButtonsUntilItsEnd) {
@@ -144,8 +131,7 @@ TEST_F(Stage9_3, CheckpointsOnlyMoveForwardAndTheSecondRetiresTheMissile) {
     EXPECT_NEAR(player.heroX(), 1176, 1);
 
     player.forgetSounds();
-    player.stopAt(1080);
-    player.waitUntilLanded();
+    player.dropAt(1080);
     landOnSpring(player);
     player.restart();
     EXPECT_FALSE(player.heard("Audio_missile.mp3"));

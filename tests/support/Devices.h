@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+
+#include "support/HeadlessPlatform.h"
+
+namespace support {
+
+/// Each language and each width, and the longest texts also on the narrowest screen.
+inline constexpr std::array EVERY_DEVICE{
+    Device{Locale::English, 800},
+    Device{Locale::English, 640},
+    Device{Locale::SimplifiedChinese, 640},
+    Device{Locale::TraditionalChinese, 1040},
+};
+
+/// As "English800", which may serve as the name of a test.
+inline std::ostream& operator<<(std::ostream& out, const Device& device) {
+    constexpr std::array languages{"English", "Simplified", "Traditional"};
+    return out << languages.at(static_cast<std::size_t>(device.locale)) << device.width;
+}
+
+}  // namespace support
