@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
+#include "app/ShareManager.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!director.hasView()) {
         director.openView("Tumbleroot", DESIGN_SIZE);
     }
+    ShareManager::initShare();
     AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
     LocalizeManager::sharedInstance().initLoad();
     Scene* splash = DynamicObjectFactory::createObject("SplashScene");

@@ -34,11 +34,12 @@ Rect CooUtil::makeExtraRect(const Rect& rect, float dx, float dy) {
 }
 
 bool CooUtil::isNodeContainsTouch(const Node* node, const Touch& touch, float dx, float dy) {
-    return makeExtraRect(node->getBoundingBox(), dx, dy).contains(inParentSpace(*node, touch.location));
+    return node &&
+           makeExtraRect(node->getBoundingBox(), dx, dy).contains(inParentSpace(*node, touch.location));
 }
 
 bool CooUtil::isNodeContainsPoint(const Node* node, Vec2 worldPoint) {
-    return node->getBoundingBox().contains(inParentSpace(*node, worldPoint));
+    return node && node->getBoundingBox().contains(inParentSpace(*node, worldPoint));
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ public:
     /// Grown by dx to the left and to the right, and by dy up and down.
     static Rect makeExtraRect(const Rect& rect, float dx, float dy);
 
+    /// False for no node.
     static bool isNodeContainsTouch(const Node* node, const Touch& touch, float dx = 0, float dy = 0);
     static bool isNodeContainsPoint(const Node* node, Vec2 worldPoint);
 };

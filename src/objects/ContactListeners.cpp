@@ -65,6 +65,12 @@ void ContactListenerManager::PreSolve(b2Contact* contact, const b2Manifold* oldM
     }
 }
 
+void ContactListenerManager::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    for (MyContactListener* listener : listeners_) {
+        listener->PostSolve(contact, impulse);
+    }
+}
+
 void CommonContactListener::BeginContact(b2Contact* contact) {
     tellBothSides(contact, &GameObject::beginContactFunc);
 }

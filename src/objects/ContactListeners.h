@@ -17,6 +17,7 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
 private:
     std::vector<RefPtr<MyContactListener>> listeners_;
@@ -53,12 +54,19 @@ public:
     explicit TargetContactListener(ObjectType type) : targetType_(type) {}
 
     void BeginContact(b2Contact* contact) override { pass(contact, beginContactCallback); }
+    void EndContact(b2Contact* contact) override { pass(contact, endContactCallback); }
     void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
         pass(contact, preSolveCallback);
     }
+    /// Hands on the normal, not the impulse.
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* /*impulse*/) override {
+        pass(contact, postSolveCallback);
+    }
 
     Handler beginContactCallback;
+    Handler endContactCallback;
     Handler preSolveCallback;
+    Handler postSolveCallback;
 
 private:
     void pass(b2Contact* contact, const Handler& handler) const;

@@ -227,6 +227,22 @@ TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
     slapWholeVell(player);
 }
 
+TEST_F(FinalStage, ASlapCountsOnlyOnceItsLineHasBeenSaid) {
+    reachFight();
+    reassembleVell(player);
+    player.forgetSounds();
+    const Vec2 face = placeOf("Prompt_vell_slice_all.png");
+    const auto slap = [&] { player.swipe(face - Vec2{30, -30}, face + Vec2{30, -30}); };
+    slap();
+    EXPECT_FALSE(player.heard("Audio_slap.mp3"));
+    player.waitForTextOf("STAGE_END_PROMPT_1");
+    player.wait(0.2f);
+    slap();
+    slap();
+    EXPECT_EQ(player.timesHeard("Audio_slap.mp3"), 1);
+    player.waitForTextOf("STAGE_END_PROMPT_2");
+}
+
 TEST_F(FinalStage, TheDialogBreaksVellWithSixSlapsOfItsOwnOneASecond) {
     reachFight();
     reassembleVell(player);

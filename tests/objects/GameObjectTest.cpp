@@ -58,6 +58,30 @@ TEST_F(Bodies, EachSideHearsTheNormalAwayFromItselfAndASensorNone) {
     EXPECT_EQ(normals.at("sensor"), Vec2{});
 }
 
+TEST_F(Bodies, ATargetListenerHearsAllFourEventsFromTheSideOfItsType) {
+    auto* listener = create<TargetContactListener>(TYPE_SLIME);
+    std::map<std::string, Vec2> heard;
+    const auto note = [&heard](const std::string& event) -> TargetContactListener::Handler {
+        return [&heard, event](GameObject* target, Sprite*, b2Contact*, b2Vec2 normal) {
+            heard[event] = target->getType() == TYPE_SLIME ? Vec2{normal.x, normal.y} : Vec2{};
+        };
+    };
+    listener->beginContactCallback = note("begin");
+    listener->preSolveCallback = note("pre-solve");
+    listener->postSolveCallback = note("post-solve");
+    listener->endContactCallback = note("end");
+    listeners.addListener(listener);
+
+    addBrick({0, 0}, staticSolid.edges());
+    GameObject* slime = addBrick({0, 60}, dynamicSolid);
+    slime->setType(TYPE_SLIME);
+    step(30);
+    slime->destroy();
+    const Vec2 down{0, -1};
+    EXPECT_EQ(heard, (std::map<std::string, Vec2>{
+                         {"begin", down}, {"pre-solve", down}, {"post-solve", down}, {"end", down}}));
+}
+
 TEST_F(Bodies, ABodyKeepsItsNodeAliveAndANodeForgetsItsBody) {
     b2Body* body = addBrick({24, 48}, staticSolid)->getBody();
     player.waitFrames(1);

@@ -32,6 +32,30 @@ TEST_F(Play, TheCameraFollowsWithinTheMap) {
     EXPECT_EQ(layer().getPositionX(), -26);
 }
 
+// What is not ground, such as a slime or a crumbling floor, still lands the hero, but he cannot jump off it.
+TEST_F(Play, WhatIsNotGroundCarriesTheHeroButGivesNoFooting) {
+    open([](PlatformStageLayer& layer) {
+        layer.addProp("Brick.png", leftBottom(400, GROUND), staticSolid, 10)->notGround = true;
+    });
+    player.stopAt(340);
+    player.jump();
+    player.holdUntil(
+        Pad::Right, [this] { return player.heroX() > 424; }, "the hero to be over the brick");
+    player.waitUntil([this] { return player.hero().jumpState == Player::JumpState::OnGround; },
+                     "the landing");
+    EXPECT_NEAR(player.heroFeet(), GROUND + 48, 1);
+    EXPECT_TRUE(player.seesPicture("Player_idle.png"));
+
+    player.press(Pad::Action);
+    player.wait(1);
+    EXPECT_NEAR(player.heroFeet(), GROUND + 48, 1);
+    EXPECT_EQ(player.timesHeard("Audio_jump.mp3"), 1);
+
+    player.dropAt(500);
+    player.hop();
+    EXPECT_EQ(player.timesHeard("Audio_jump.mp3"), 2);
+}
+
 TEST_F(Play, ACollapsingFloorTakesTheHeroWithIt) {
     open([](PlatformStageLayer& layer) {
         layer.onEnter({1250, GROUND, 2, 48},
