@@ -3,7 +3,7 @@
 namespace game {
 
 enum class eDirection { None, Left, Right };
-/// What the function button does; it is kept in that button's tag.
+/// What the function button does; a stage changes it with the button's picture (DPadLayer::setFunction).
 enum class eFuncType { Jump, Fire, Fly };
 enum class eFuncState { Pressed, Released };
 

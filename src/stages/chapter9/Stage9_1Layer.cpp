@@ -99,6 +99,7 @@ GameObject* Stage9_1Layer::addCageWall(const Rect& area) {
     GameObject* wall = addWall(area);
     wall->setBodyType(b2_kinematicBody);
     wall->setPosition(area.middle());
+    wall->setContentSize(area.size());
     wall->nodeFollowsBody = false;
     applyUpdate(wall);
     cageParts_.push_back({wall, area.middle().y - cage_->getPositionY()});
@@ -256,7 +257,7 @@ void Stage9_1Layer::beginFreeFall() {
     GameObject* missile =
         fireMissile("Missile_1_v.png", centered(convertToNodeSpace({screenCenter().x, 0})), {0, 10});
     missile->setUpdateFunc([this, missile] {
-        if (missile->getMaxY() > cage_->getMinY()) {
+        if (missile->getMaxY() > phyBottom_->getMinY()) {
             showBomb();
         }
     });

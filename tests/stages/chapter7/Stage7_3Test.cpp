@@ -89,5 +89,17 @@ TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
     player.checkTexts();
 }
 
+TEST_F(Stage7_3, ARestartKeepsTheCheckpointAndHangsTheSawsAgain) {
+    player.beginStage(7, 3);
+    reachTheBase();
+    player.hold(Pad::Right);
+    player.restart();
+    player.waitFrames(1);
+    EXPECT_NEAR(player.heroX(), 864, 1);
+    EXPECT_EQ(player.countPictures("Saw.png"), 16);
+    EXPECT_EQ(player.countPictures("Switch_machine_off.png"), 1);
+    EXPECT_NEAR(player.findPicture("Base.png").getPositionX(), 1584, 1);
+}
+
 }  // namespace
 }  // namespace support
