@@ -23,6 +23,8 @@ constexpr float DIALOG_GAP = 83;
 void Stage1_3Layer::initStageWithoutPhysics() {
     DuelLayer::initStageWithoutPhysics();
     AudioManager::preloadEffect("Audio_jump.mp3");
+    // Decoding the hero's poster in the frame of victory would hold up that frame.
+    resources().preload("Stage1_toaru.png");
 }
 
 // A restart goes straight to the question.
