@@ -85,7 +85,7 @@ void replayDeathByDoor(Node& screen) {
     const auto reset =
         sequence(putBack(hero), showPicture("Player_idle.png"), changePicture(castle, "Castle_2.png"));
     const auto slam = sequence(changePicture(castle, "Castle_3.png"), showPicture("Player_cry_3.png"));
-    const auto fly = spawn(moveBy(0.8f, {-150, 0}), delay(1.5f));
+    const auto fly = sequence(moveBy(0.8f, {-150, 0}), delay(1.5f));
     replay.loop(hero, sequence(reset, delay(0.3f), slam, fly), 1);
 }
 

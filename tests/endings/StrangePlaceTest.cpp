@@ -1,8 +1,10 @@
+#include "endings/LevelHardLayer.h"
 #include "frontend/BlueErrorScene.h"
 #include "frontend/StageSelectScene.h"
 #include "frontend/StartupScene.h"
 #include "stage/StageMap.h"
 #include "support/GameTest.h"
+#include "walkthroughs/FrontEnd.h"
 #include "walkthroughs/StrangePlace.h"
 
 namespace support {
@@ -70,6 +72,20 @@ TEST_F(StrangePlace, OnlyTheLikesOfOneVisitGrowTheRelationship) {
     EXPECT_TRUE(player.seesText("65572"));
     player.tapTextOf("SHARE");
     EXPECT_EQ(player.coins(), 300);
+}
+
+TEST_F(StrangePlace, TenLikesOfferTwoModesAndSixteenTheThird) {
+    player.store(Saved::hasStarted, true);
+    for (const int likes : {10, 16}) {
+        visitAtChapter(10);
+        answerQuiz(player);
+        likeVell(player, likes);
+        player.tapPicture("Thumb_back.png");
+        openStageSelect(player);
+        EXPECT_EQ(nodesWhere(withText(player.textOf("RICH_MODE"))).empty(), likes < 16) << likes << " likes";
+        chooseMode(player, "HARD_MODE");
+        EXPECT_TRUE(player.isIn<LevelHardScene>());
+    }
 }
 
 TEST_F(StrangePlace, TheEighthDislikeCrashesTheGame) {

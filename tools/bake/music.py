@@ -1,10 +1,12 @@
 """assets/music/Name.abc -> Name.mp3, a seamless loop.
 
 A piece is one tune in ABC notation as abc2midi reads it, in one tempo throughout. Whatever still rings after
-its last bar is laid over its first, and all pieces are brought to the same loudness, below the effects'.
+its last bar is laid over its first, and all pieces are brought to the same loudness, below the effects'. A
+piece must still be heard from a single speaker.
 """
 import io
 import struct
+from array import array
 
 import audio
 from jobs import ASSETS, BakeError, Job
@@ -14,6 +16,9 @@ CHANNELS = 2
 META_EVENT = 0xFF
 SET_TEMPO = 0x51
 ONE_BYTE_EVENTS = (0xC0, 0xD0)
+# Mixing the two channels into one, as a phone's one speaker does, costs a piece heard on one side alone 3 dB.
+# Some instruments of the sound font reach the two in opposite phase, and all but vanish.
+MONO_LOSS_DB = 4
 
 
 def _read_number(track):
@@ -54,12 +59,19 @@ def _seconds(midi):
     return eighths / 2 * tempi.pop() / 1e6
 
 
+def check_in_mono(samples):
+    middle = array("f", ((left + right) / 2 for left, right in zip(samples[0::2], samples[1::2])))
+    if audio.rms(middle) < audio.amplitude(-MONO_LOSS_DB) * audio.rms(samples):
+        raise BakeError("the piece cancels itself out in mono: an instrument has its channels in opposite phase")
+
+
 def render(score, path):
     midi = audio.to_midi(score)
     take = audio.perform(midi)
     length = round(_seconds(midi) * audio.RATE) * CHANNELS
     loop = take[:length]
     audio.mix_into(loop, take[length:])
+    check_in_mono(loop)
     audio.encode(loop, CHANNELS, audio.amplitude(LOUDNESS_DB) / audio.rms(loop), path)
 
 

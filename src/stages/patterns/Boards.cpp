@@ -64,7 +64,8 @@ void GoBoard::typingFinished() {
         layer_.setInt(REPEATS_SO_FAR, 1);
         type();
     } else {
-        runAction(sequence(delay(linger_), vanish()));
+        // On the layer's clock, which in the final stage stops while the hint dialog is open.
+        layer_.delayRun(linger_, [this] { setVisible(false); });
     }
 }
 

@@ -109,6 +109,17 @@ TEST_F(Stage5_2, TrapsSpring) {
     expectTrapsToKill(player, {5, 2}, traps);
 }
 
+TEST_F(Stage5_2, OnceTheCameraHasCaughtUpItShowsOneWorldOnly) {
+    player.beginStage(5, 2);
+    for (const float x : {20.0f, -20.0f, 20.0f}) {
+        player.stopAt(x);
+        player.wait(1.5f);
+        const float border = player.onScreen({0, 240}).x;
+        EXPECT_EQ(border, x > 0 ? 0 : player.device().width) << x;
+    }
+    EXPECT_TRUE(earned("NewWorld"));
+}
+
 TEST_F(Stage5_2, TheCloudLetsAHeroWithoutWingsPass) {
     player.beginStage(5, 2);
     player.stopAt(-165);
