@@ -1,6 +1,9 @@
 #include "platform/PixelImage.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Png.h"
@@ -25,22 +28,43 @@ void colorClearNeighbours(SDL_Surface& surface, int x, int y) {
     }
 }
 
+/// Whether a pixel belongs to a shape and borders on a clear pixel. A faint one may count as clear too.
+bool isEdge(Uint32 pixel, Uint32 above, Uint32 below, Uint32 left, Uint32 right) {
+    const Uint32 shape = pixel & ALPHA;
+    const Uint32 allAround = above & below & left & right & ALPHA;
+    return shape != 0 && allAround == 0;
+}
+
+/// Marks the row's edges. Within its ends it makes no choices, so that the compiler can vectorise it.
+void findEdges(const SDL_Surface& surface, int y, std::span<Uint8> edges) {
+    const Uint32* above = rowOf(surface, std::max(y - 1, 0));
+    const Uint32* row = rowOf(surface, y);
+    const Uint32* below = rowOf(surface, std::min(y + 1, surface.h - 1));
+    const int last = surface.w - 1;
+    for (int x = 1; x < last; ++x) {
+        edges[x] = isEdge(row[x], above[x], below[x], row[x - 1], row[x + 1]);
+    }
+    for (const int end : {0, last}) {
+        edges[end] =
+            isEdge(row[end], above[end], below[end], row[std::max(end - 1, 0)], row[std::min(end + 1, last)]);
+    }
+}
+
+/// Most pixels are no edge, and searching skips them fastest.
+const Uint8* nextEdge(const Uint8* from, const Uint8* end) {
+    const void* found = std::memchr(from, 1, end - from);
+    return found ? static_cast<const Uint8*>(found) : end;
+}
+
 /// Smooth filtering mixes in the colour of fully clear pixels, which is black in the files. Giving them
 /// their neighbour's colour keeps dark fringes off light shapes.
 void bleedEdges(SDL_Surface& surface) {
+    std::vector<Uint8> edges(surface.w);
     for (int y = 0; y < surface.h; ++y) {
-        const Uint32* above = rowOf(surface, std::max(y - 1, 0));
-        const Uint32* row = rowOf(surface, y);
-        const Uint32* below = rowOf(surface, std::min(y + 1, surface.h - 1));
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & ALPHA) == 0) {
-                continue;
-            }
-            const Uint32 left = row[std::max(x - 1, 0)];
-            const Uint32 right = row[std::min(x + 1, surface.w - 1)];
-            if ((above[x] & below[x] & left & right & ALPHA) == 0) {
-                colorClearNeighbours(surface, x, y);
-            }
+        findEdges(surface, y, edges);
+        const Uint8* const end = edges.data() + edges.size();
+        for (const Uint8* edge = nextEdge(edges.data(), end); edge != end; edge = nextEdge(edge + 1, end)) {
+            colorClearNeighbours(surface, static_cast<int>(edge - edges.data()), y);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/Png.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <span>
 #include <string_view>
@@ -114,26 +115,37 @@ Uint32 paeth(Uint32 left, Uint32 above, Uint32 corner) {
     return pixel;
 }
 
-/// A row is stored as each pixel's difference from what its filter predicts from three neighbours.
-template <class Predict>
-void restoreRow(const Header& header, const Uint8* stored, const Uint32* above, Uint32* row,
-                Predict predict) {
-    const bool hasAlpha = header.hasAlpha;
-    Uint32 left = 0;
-    Uint32 corner = 0;
-    for (int x = 0, width = header.width; x < width; ++x, stored += hasAlpha ? 4 : 3) {
-        const Uint32 difference =
-            Uint32{hasAlpha ? stored[3] : 0U} << 24U | stored[0] << 16U | stored[1] << 8U | stored[2];
-        left = wrappingSum(difference, predict(left, above[x], corner));
-        corner = above[x];
-        row[x] = hasAlpha ? left : left | ALPHA;
+/// A stored pixel in FORMAT: four bytes, red first, or three without alpha.
+template <bool HAS_ALPHA>
+Uint32 readPixel(const Uint8* stored) {
+    if constexpr (HAS_ALPHA) {
+        Uint32 bytes = 0;
+        std::memcpy(&bytes, stored, sizeof bytes);
+        bytes = SDL_SwapLE32(bytes);
+        return (bytes & 0xFF00FF00U) | (bytes >> 16U & 0xFFU) | (bytes & 0xFFU) << 16U;
+    } else {
+        return Uint32{stored[0]} << 16U | Uint32{stored[1]} << 8U | stored[2];
     }
 }
 
-bool unfilterRow(const Header& header, const Uint8* stored, const Uint32* rowAbove, Uint32* row) {
+/// A row is stored as each pixel's difference from what its filter predicts from three neighbours.
+template <bool HAS_ALPHA, class Predict>
+void restoreRow(int width, const Uint8* stored, const Uint32* above, Uint32* row, Predict predict) {
+    constexpr int BYTES_PER_PIXEL = HAS_ALPHA ? 4 : 3;
+    Uint32 left = 0;
+    Uint32 corner = 0;
+    for (int x = 0; x < width; ++x, stored += BYTES_PER_PIXEL) {
+        left = wrappingSum(readPixel<HAS_ALPHA>(stored), predict(left, above[x], corner));
+        corner = above[x];
+        row[x] = HAS_ALPHA ? left : left | ALPHA;
+    }
+}
+
+template <bool HAS_ALPHA>
+bool unfilterRow(int width, const Uint8* stored, const Uint32* rowAbove, Uint32* row) {
     enum Filter { NONE, LEFT, ABOVE, AVERAGE, PAETH };
     const auto restore = [&](auto predict) {
-        restoreRow(header, stored + 1, rowAbove, row, predict);
+        restoreRow<HAS_ALPHA>(width, stored + 1, rowAbove, row, predict);
         return true;
     };
     switch (stored[0]) {
@@ -153,17 +165,23 @@ bool unfilterRow(const Header& header, const Uint8* stored, const Uint32* rowAbo
     }
 }
 
+/// Knowing whether there is alpha for the whole picture spares a choice in every pixel.
+template <bool HAS_ALPHA>
 bool unfilter(const Header& header, const Uint8* stored, Uint32* row) {
     const std::vector<Uint32> blankRow(header.width);
     const Uint32* above = blankRow.data();
     for (int y = 0; y < header.height; ++y) {
-        if (!unfilterRow(header, stored + y * header.bytesPerRow(), above, row)) {
+        if (!unfilterRow<HAS_ALPHA>(header.width, stored + y * header.bytesPerRow(), above, row)) {
             return false;
         }
         above = row;
         row += header.width;
     }
     return true;
+}
+
+bool unfilter(const Header& header, const Uint8* stored, Uint32* row) {
+    return header.hasAlpha ? unfilter<true>(header, stored, row) : unfilter<false>(header, stored, row);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void Stage1_3Layer::initStageWithoutPhysics() {
     // The finger jabs and the first shot must not wait for the disk.
     AudioManager::preloadEffect("Audio_jump.mp3");
     AudioManager::preloadEffect("Audio_gun_fire.mp3");
+    // Decoding the hero's poster in the frame of victory would hold up that frame.
+    resources().preload("Stage1_toaru.png");
 }
 
 // A restart goes straight to the question.
