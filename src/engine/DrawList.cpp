@@ -56,7 +56,8 @@ void DrawList::reset(Size screen) {
 void DrawList::addQuad(const Transform& toScreen, const Rect& area, Color color, const Image* image,
                        const Rect& uv) {
     const Rect bounds = toScreen.apply(area);
-    if (color.a == 0 || area.width <= 0 || area.height <= 0 || !bounds.intersects(clip_.value_or(screen_))) {
+    // A quad that only touches the edge of the screen shows nothing, and would cost a call of its own.
+    if (color.a == 0 || area.width <= 0 || area.height <= 0 || !overlap(bounds, clip_.value_or(screen_))) {
         return;
     }
     auto batch = std::find_if(batches_.rbegin(), batches_.rend(),

@@ -89,7 +89,8 @@ TEST_F(Nodes, CapInsetsCountFromThePicturesTop) {
 }
 
 TEST_F(Nodes, NeighboursOfOneImageShareABatchAndWhatIsOffScreenIsLeftOut) {
-    for (const float x : {10.0f, 900.0f, 50.0f}) {
+    // The box at -20 only touches the screen's left edge.
+    for (const float x : {10.0f, 900.0f, -20.0f, 50.0f}) {
         add<Sprite>(picture("box.png", {40, 20}))->setPosition({x, 100});
     }
     const DrawList& frame = drawnFrame();
