@@ -21,6 +21,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ShareManager::initShare();
     AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
     LocalizeManager::sharedInstance().initLoad();
+    // The pad and the corner buttons that every stage shows share one texture, and so one draw call.
+    resources().loadSheet("Controls.plist");
     Scene* splash = DynamicObjectFactory::createObject("SplashScene");
     director.replaceScene(splash);
     return splash != nullptr;
