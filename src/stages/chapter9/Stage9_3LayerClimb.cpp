@@ -127,12 +127,6 @@ void Stage9_3Layer::addSlime() {
     slime_->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2 normal) {
         turnSlimeAt(*other, normal);
     };
-    // Hidden bricks, and what is left of broken ones, are not there for it.
-    slime_->preSolveFunc = [](Sprite* other, b2Contact* contact, b2Vec2) {
-        if (!other->isVisible()) {
-            contact->SetEnabled(false);
-        }
-    };
     slime_->setUpdateFunc([this] {
         if (slime_->getMaxX() > SLIME_POST && !slimeBox_) {
             slime_->pace = 0;
