@@ -43,7 +43,13 @@ void VellPieceBar::addPiece(Piece& piece) {
 }
 
 bool VellPieceBar::canTake(const Piece& piece, const Touch& touch) const {
-    return !pieceThrown_ && !piece.placed && CooUtil::isNodeContainsTouch(piece.sprite, touch, 15, 10);
+    return !pieceThrown_ && !piece.placed && !isOnDialogButton(touch) &&
+           CooUtil::isNodeContainsTouch(piece.sprite, touch, 15, 10);
+}
+
+// The pieces' reach overlaps the open dialog's button a little, and a tap on the button is meant for it.
+bool VellPieceBar::isOnDialogButton(const Touch& touch) const {
+    return dialog_.isShowing() && CooUtil::isNodeContainsTouch(dialog_.getBackBtn(), touch);
 }
 
 void VellPieceBar::drag(Piece& piece, const Touch& touch) {

@@ -214,6 +214,25 @@ TEST_F(FinalStage, PiecesMoveOnlyInTheOpenDialogAndReturnUnlessTheyReachVell) {
     EXPECT_EQ(placeOf("Vell_1.png"), slot);
 }
 
+// The bar reaches a little into the open dialog, over the lowest strip of its button.
+TEST_F(FinalStage, ATapOnTheOpenDialogsButtonClosesItAndThrowsNothing) {
+    reachFight();
+    player.tapTextOf("ITEM_USE_GOOD");
+    player.openHints();
+    const engine::Node& back = *player.waitForTextOf("BACK_TITLE").getParent();
+    const engine::Node& piece = player.findPicture("Vell_3.png");
+    const Vec2 lowestStrip = player.placeOf(back) - Vec2{0, back.getContentSize().height / 2 - 2};
+    ASSERT_LT(lowestStrip.y, player.placeOf(piece).y + piece.getContentSize().height / 2 + 10);
+    ASSERT_NEAR(lowestStrip.x, player.placeOf(piece).x, piece.getContentSize().width / 2);
+
+    player.tap(lowestStrip);
+    player.wait(3);
+    EXPECT_FALSE(player.seesPicture("Prompt_cat.png"));
+    EXPECT_TRUE(player.seesPicture("Vell_3.png"));
+    EXPECT_FALSE(player.heard("Audio_yell.mp3"));
+    EXPECT_FALSE(player.isDead());
+}
+
 TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
     player.setCoins(100);
     reachFight();
