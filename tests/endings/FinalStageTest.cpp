@@ -185,6 +185,8 @@ TEST_F(FinalStage, ThrowingAndSurrenderingBothRestartAtTheFight) {
     player.waitForText(player.textOf("STAGE_END_2_BANNER_1", 4));
     player.waitForText("HP: -65536");
     EXPECT_EQ(player.timesHeard("Audio_yell.mp3"), 1);
+    player.wait(0.5f);
+    EXPECT_NEAR(placeOf("King_attack_2.png").x, king.x, 1);  // back where he stood, still striking
     expectRestartAtTheFight();
 
     player.tapTextOf("ITEM_SURRENDER");
