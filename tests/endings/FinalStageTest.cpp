@@ -281,6 +281,14 @@ TEST_F(FinalStage, TheDialogBreaksVellWithSixSlapsOfItsOwnOneASecond) {
     EXPECT_EQ(player.timesHeard("Audio_slap.mp3"), 6);
 }
 
+TEST_F(FinalStage, VellCannotBegWithoutTheHintDialog) {
+    open();
+    player.scene<game::StageEnd_2Scene>().vellBegging();
+    player.wait(1);
+    EXPECT_FALSE(player.heard("Audio_vell_cry.mp3"));
+    EXPECT_FALSE(player.seesTextOf("STAGE_END_2_BEGGING"));
+}
+
 TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackLeadsToTheGoodEnding) {
     playToTheLastSlap(Locale::English, 800, false);
     EXPECT_FALSE(game::GoodEnding::get().s_canShowGoodEnd);
