@@ -62,7 +62,9 @@ private:
     void kingCallsOut();
     Vec2 viewBetweenKingAndHero() const;
     void truthBegin();
+    /// By the line's place in the script.
     void say(std::size_t line, float fadeTime = 1);
+    void sayAfter(int step);
 
     // The fight. Pieces are numbered from 1.
     void showFightMenu();

@@ -7,6 +7,7 @@
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
 #include "walkthroughs/StrangePlace.h"
+#include "widgets/TalkBox.h"
 
 namespace support {
 namespace {
@@ -150,6 +151,25 @@ TEST_F(FinalStage, TreeBreaksOnceWhenPulledTooFar) {
     player.wait(0.5f);
     EXPECT_EQ(player.timesHeard("Audio_brick_broken.mp3"), 1);
     EXPECT_FALSE(player.seesPicture("TreeTiny_tall_2.png"));
+}
+
+// The king's lines are counted from 1, the hero's from 11, in the order in which they were written.
+TEST_F(FinalStage, EachLineOfTheTruthCarriesItsStepInItsBubblesTag) {
+    open();
+    fetchCastleKey(player);
+    enterCastle(player);
+    std::vector<int> steps;
+    const auto menuIsOpen = [&] { return player.seesTextOf("ITEM_USE_GOOD"); };
+    for (player.waitUntil([&] { return player.canGoOn(); }, "the first line", 60); !menuIsOpen();) {
+        for (const game::TalkBox* box : player.findAll<game::TalkBox>()) {
+            if (box->canGoOn()) {
+                steps.push_back(game::stageTagOf(box));
+            }
+        }
+        player.goOn();
+        player.waitUntil([&] { return player.canGoOn() || menuIsOpen(); }, "a line or the fight menu");
+    }
+    EXPECT_EQ(steps, (std::vector{1, 2, 11, 3, 12, 4, 13, 5, 6, 7, 8, 14, 9, 15, 10, 16, 17}));
 }
 
 TEST_F(FinalStage, StoryWaitsBehindTheHintDialog) {
