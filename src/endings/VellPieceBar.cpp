@@ -72,8 +72,9 @@ void VellPieceBar::placeOnVell(Piece& piece) {
     piece.placed = true;
     piece.sprite->setVisible(false);
     GameObject* vell = dialog_.getVell();
-    addTo(vell, GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number)),
-          centered(vell->getCenter()), 1);
+    auto* slice = GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number));
+    slice->setFilter(Filter::Sharp);
+    addTo(vell, slice, centered(vell->getCenter()), 1);
     playSound("Audio_menu_show.mp3");
     if (std::ranges::all_of(vellPieces_, &Piece::placed)) {
         completedFunc();

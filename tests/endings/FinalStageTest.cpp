@@ -48,6 +48,25 @@ protected:
         playStageEnd_2(player);
     }
 
+    using Filters = std::vector<engine::Filter>;
+    /// Of every sprite of these pictures.
+    Filters filtersOf(const std::vector<std::string>& pictures) {
+        Filters filters;
+        for (const std::string& picture : pictures) {
+            for (const engine::Node* node : player.findPictures(picture)) {
+                filters.push_back(dynamic_cast<const engine::Sprite&>(*node).getFilter());
+            }
+        }
+        return filters;
+    }
+    static std::vector<std::string> numbered(const std::string& pattern, int count) {
+        std::vector<std::string> names;
+        for (int number = 1; number <= count; ++number) {
+            names.push_back(engine::formatText(pattern, number));
+        }
+        return names;
+    }
+
     bool hasKey() { return !player.findPicture("Key_40x41.png").isVisible(); }
     Vec2 placeOf(const std::string& picture) { return player.placeOf(player.waitForPicture(picture)); }
 
@@ -58,6 +77,18 @@ protected:
         ASSERT_NEAR(player.heroFeet(), 288, 2);
     }
 };
+
+TEST_F(FinalStage, ItsPixelArtIsDrawnSharpAndTheStatuesSmooth) {
+    using enum engine::Filter;
+    player.open(game::StageMap::gotoEndStage);
+    EXPECT_EQ(filtersOf(numbered("Vell_%d.png", 5)), Filters(5, Smooth));
+
+    reachFight();
+    EXPECT_EQ(filtersOf({"BrickFrame.png", "StageEnd_screen_frame.png"}), Filters(4, Sharp));
+    EXPECT_EQ(filtersOf(numbered("StageEnd_joint_%d.png", 4)), Filters(4, Sharp));
+    reassembleVell(player);
+    EXPECT_EQ(filtersOf(numbered("Prompt_vell_slice_%d.png", 5)), Filters(5, Sharp));
+}
 
 TEST_F(FinalStage, InterludeTakesATapOnlyAfterItsLine) {
     player.open(game::StageMap::gotoEndStage);
