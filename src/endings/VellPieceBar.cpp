@@ -1,6 +1,7 @@
 #include "endings/VellPieceBar.h"
 
 #include "app/CooUtil.h"
+#include "app/StageTag.h"
 #include "stage/PromptLayer.h"
 
 namespace game {
@@ -33,6 +34,7 @@ bool VellPieceBar::init() {
 void VellPieceBar::addPiece(Piece& piece) {
     piece.sprite =
         addTo(this, GameObject::create(formatText("Vell_%d.png", piece.number)), centered(piece.slot), 1);
+    setStageTag(piece.sprite, piece.number - 1);
     piece.sprite->listenToTouches({
         .swallows = true,
         .began = [this, &piece](const Touch& touch) { return canTake(piece, touch); },

@@ -248,6 +248,9 @@ TEST_F(FinalStage, ThrowingAndSurrenderingBothRestartAtTheFight) {
 TEST_F(FinalStage, PiecesMoveOnlyInTheOpenDialogAndReturnUnlessTheyReachVell) {
     reachFight();
     player.tapTextOf("ITEM_USE_GOOD");
+    for (int piece = 1; piece <= 5; ++piece) {
+        EXPECT_EQ(game::stageTagOf(&player.findPicture(engine::formatText("Vell_%d.png", piece))), piece - 1);
+    }
     const Vec2 slot = placeOf("Vell_1.png");
     const auto expectAfterPull = [&](float pull, float followed) {
         player.slideFinger(0, slot + Vec2{-pull, 0}, 0.1f);
