@@ -16,7 +16,7 @@ struct FightPositions {
 
 /// The final stage. The sources are split by act: StageEnd_2Layer.cpp (the way to the castle), ...Screens.cpp
 /// (what the hero finds inside), ...Truth.cpp (the king explains) and ...Fight.cpp (what the artifacts are
-/// for).
+/// for). The hero lives as long as the layer, and the king from his entrance on, so nothing checks for them.
 class StageEnd_2Layer : public PlatformStageLayer {
 public:
     StageEnd_2Layer();

@@ -102,7 +102,10 @@ void StageEnd_2Layer::reassembleVell() {
     auto* glory =
         addTo(vell, GameObject::create("Prompt_vell_slice_circle.png"), centered(vell->getCenter()), 1);
     glory->runAction(repeatForever(sequence(appear(), delay(0.3f), vanish(), delay(0.3f))));
-    delayRun(2.5f, [glory] { glory->removeFromParent(); });
+    delayRun(2.5f, [glory] {
+        glory->stopAllActions();
+        glory->setVisible(false);
+    });
     dialog.setEndingMode(finalScene());
 }
 
