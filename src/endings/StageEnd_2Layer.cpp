@@ -73,7 +73,7 @@ void StageEnd_2Layer::dragTree(GameObject& tree, float distance) {
 
 // The first offers itself as a step to the key; the second spoils the jump from the slime's ledge.
 void StageEnd_2Layer::addHiddenBricks() {
-    addScenery("BrickFrame.png", leftBottom(264, 216), Z_GROUND);
+    addScenery("BrickFrame.png", leftBottom(264, 216), Z_GROUND)->setFilter(Filter::Sharp);
     UnknownBrick* step = addHiddenBrick(leftBottom(264, 216), Z_FRONT);
     step->knockedFunc = [this, step] {
         onEnter(tiles(10, 11, 4, 4),

@@ -16,7 +16,7 @@ struct FightPositions {
 
 /// The final stage. The sources are split by act: StageEnd_2Layer.cpp (the way to the castle), ...Screens.cpp
 /// (what the hero finds inside), ...Truth.cpp (the king explains) and ...Fight.cpp (what the artifacts are
-/// for).
+/// for). The hero lives as long as the layer, and the king from his entrance on, so nothing checks for them.
 class StageEnd_2Layer : public PlatformStageLayer {
 public:
     StageEnd_2Layer();
@@ -62,7 +62,9 @@ private:
     void kingCallsOut();
     Vec2 viewBetweenKingAndHero() const;
     void truthBegin();
+    /// By the line's place in the script.
     void say(std::size_t line, float fadeTime = 1);
+    void sayAfter(int step);
 
     // The fight. Pieces are numbered from 1.
     void showFightMenu();

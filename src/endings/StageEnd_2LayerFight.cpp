@@ -70,10 +70,8 @@ void StageEnd_2Layer::kingHurt(int piece) {
 
 void StageEnd_2Layer::kingAttack() {
     const Vec2 start = king_->getPosition();
-    const auto withdraw = [this, start] {
-        king_->setPosition(start);
-        king_->mySetSpriteFrame("King_side_idle.png");
-    };
+    // He keeps his striking pose: that is how he stands over the hero while the attempt ends.
+    const auto withdraw = [this, start] { king_->setPosition(start); };
     const Vec2 target{getPlayer()->getMaxX(), start.y};
     const auto windUp = sequence(showPicture("King_attack_1.png"), sound("Audio_yell_2.mp3"), delay(0.7f));
     const auto charge = sequence(sound("Audio_shit_fly.mp3"), moveTo(0.7f, target), delay(0.2f));
@@ -104,7 +102,10 @@ void StageEnd_2Layer::reassembleVell() {
     auto* glory =
         addTo(vell, GameObject::create("Prompt_vell_slice_circle.png"), centered(vell->getCenter()), 1);
     glory->runAction(repeatForever(sequence(appear(), delay(0.3f), vanish(), delay(0.3f))));
-    delayRun(2.5f, [glory] { glory->removeFromParent(); });
+    delayRun(2.5f, [glory] {
+        glory->stopAllActions();
+        glory->setVisible(false);
+    });
     dialog.setEndingMode(finalScene());
 }
 

@@ -27,11 +27,16 @@ constexpr std::array THOUGHTS{
 }  // namespace
 
 void StageEnd_2Layer::initRightPart() {
-    const auto addJoint = [this](int number, const Placement& where) {
-        return addScenery(formatText("StageEnd_joint_%d.png", number), where, Z_GROUND);
+    const auto addPixelSharp = [this](const std::string& picture, const Placement& where) {
+        GameObject* piece = addScenery(picture, where, Z_GROUND);
+        piece->setFilter(Filter::Sharp);
+        return piece;
     };
-    const auto addScreen = [this](const Placement& where) {
-        return addScenery("StageEnd_screen_frame.png", where, Z_GROUND);
+    const auto addJoint = [addPixelSharp](int number, const Placement& where) {
+        return addPixelSharp(formatText("StageEnd_joint_%d.png", number), where);
+    };
+    const auto addScreen = [addPixelSharp](const Placement& where) {
+        return addPixelSharp("StageEnd_screen_frame.png", where);
     };
     const float ceiling = visibleSize().height;
     auto& [first, second, third] = screenFrames_;

@@ -8,39 +8,48 @@ namespace game {
 
 namespace {
 
-/// One line of the dialogue. Its place in the script is its bubble's stage tag.
-struct DialogInfo {
-    enum class Speaker { King, Hero };
-
-    Speaker speaker;
-    const char* key;
-    const char* emoji;
+/// A line's step in the script, which its bubble carries as its stage tag. The king's are counted from 1 and
+/// the hero's from 11, each in the order in which they were written.
+enum Step : int {
+    VOICE = 1,
+    VOICE_AGAIN = 2,
+    LAST_KINGS_STEP = 10,
+    HERO_ANSWERS = 11,
 };
 
-using enum DialogInfo::Speaker;
+/// One line of the dialogue.
+struct DialogInfo {
+    const char* key;
+    int step;
+    const char* emoji;
+
+    bool isKings() const { return step <= LAST_KINGS_STEP; }
+};
 
 constexpr auto SCRIPT = std::to_array<DialogInfo>({
-    {King, "STAGE_END_2_KING_1", "Emoji_black_unknown.png"},
-    {King, "STAGE_END_2_KING_2", "Emoji_black_unknown.png"},
-    {Hero, "STAGE_END_2_PLAYER_1", "Emoji_hero_1.png"},
-    {King, "STAGE_END_2_KING_3", "Emoji_king_5.png"},
-    {Hero, "STAGE_END_2_PLAYER_2", "Emoji_hero_7.png"},
-    {King, "STAGE_END_2_KING_4", "Emoji_king_2.png"},
-    {Hero, "STAGE_END_2_PLAYER_3", "Emoji_hero_frown.png"},
-    {King, "STAGE_END_2_KING_5", "Emoji_king_4.png"},
-    {King, "STAGE_END_2_KING_6", "Emoji_king_4.png"},
-    {King, "STAGE_END_2_KING_7", "Emoji_king_4.png"},
-    {King, "STAGE_END_2_KING_8", "Emoji_king_4.png"},
-    {Hero, "STAGE_END_2_PLAYER_4", "Emoji_hero_frown.png"},
-    {King, "STAGE_END_2_KING_9", "Emoji_king_3.png"},
-    {Hero, "STAGE_END_2_PLAYER_5", "Emoji_hero_7.png"},
-    {King, "STAGE_END_2_KING_10", "Emoji_king_3.png"},
-    {Hero, "STAGE_END_2_PLAYER_6", "Emoji_hero_3.png"},
-    {Hero, "STAGE_END_2_PLAYER_7", "Emoji_hero_frown.png"},
+    {"STAGE_END_2_KING_1", VOICE, "Emoji_black_unknown.png"},
+    {"STAGE_END_2_KING_2", VOICE_AGAIN, "Emoji_black_unknown.png"},
+    {"STAGE_END_2_PLAYER_1", HERO_ANSWERS, "Emoji_hero_1.png"},
+    {"STAGE_END_2_KING_3", 3, "Emoji_king_5.png"},
+    {"STAGE_END_2_PLAYER_2", 12, "Emoji_hero_7.png"},
+    {"STAGE_END_2_KING_4", 4, "Emoji_king_2.png"},
+    {"STAGE_END_2_PLAYER_3", 13, "Emoji_hero_frown.png"},
+    {"STAGE_END_2_KING_5", 5, "Emoji_king_4.png"},
+    {"STAGE_END_2_KING_6", 6, "Emoji_king_4.png"},
+    {"STAGE_END_2_KING_7", 7, "Emoji_king_4.png"},
+    {"STAGE_END_2_KING_8", 8, "Emoji_king_4.png"},
+    {"STAGE_END_2_PLAYER_4", 14, "Emoji_hero_frown.png"},
+    {"STAGE_END_2_KING_9", 9, "Emoji_king_3.png"},
+    {"STAGE_END_2_PLAYER_5", 15, "Emoji_hero_7.png"},
+    {"STAGE_END_2_KING_10", 10, "Emoji_king_3.png"},
+    {"STAGE_END_2_PLAYER_6", 16, "Emoji_hero_3.png"},
+    {"STAGE_END_2_PLAYER_7", 17, "Emoji_hero_frown.png"},
 });
 
-/// The places in the script at which more happens than the next line.
-enum Line : std::size_t { VOICE, VOICE_AGAIN, HERO_ANSWERS, LAST_LINE = SCRIPT.size() - 1 };
+/// The place in the script of the line with this step, or past its end for a step it does not have.
+std::size_t lineOf(int step) {
+    return static_cast<std::size_t>(std::ranges::find(SCRIPT, step, &DialogInfo::step) - SCRIPT.begin());
+}
 
 }  // namespace
 
@@ -57,22 +66,29 @@ void StageEnd_2Layer::kingCallsOut() {
     kingTalkBox_ = createTalkBox(
         {.side = Side::Right, .anchor = TalkBox::AnchorType::RightBottom, .z = Z_FRONT, .altStyle = true});
     kingTalkBox_->setPosition(convertToNodeSpace({visibleSize().width - 5, 160}));
-    say(VOICE);
+    say(lineOf(VOICE));
 }
 
 void StageEnd_2Layer::talkBoxSaidGoOn(TalkBox* box) {
-    switch (const auto said = stageTagOf<std::size_t>(box)) {
+    switch (const int said = stageTagOf(box)) {
         case VOICE:
-            think("STAGE_END_2_PLAYER_T_5", 150, 1, [this] { say(VOICE_AGAIN); });
+            think("STAGE_END_2_PLAYER_T_5", 150, 1, [this] { say(lineOf(VOICE_AGAIN)); });
             break;
         case VOICE_AGAIN:
             truthBegin();
             break;
-        case LAST_LINE:
-            showFightMenu();
-            break;
         default:
-            say(said + 1);
+            sayAfter(said);
+    }
+}
+
+// The last line opens the fight. A step that the script does not have leads nowhere.
+void StageEnd_2Layer::sayAfter(int step) {
+    const std::size_t next = lineOf(step) + 1;
+    if (next == SCRIPT.size()) {
+        showFightMenu();
+    } else if (next < SCRIPT.size()) {
+        say(next);
     }
 }
 
@@ -86,17 +102,17 @@ void StageEnd_2Layer::truthBegin() {
         playerTalkBox_ = createTalkBox({.z = Z_FRONT});
         playerTalkBox_->showFromBottom = true;
         playerTalkBox_->setPosition(CooUtil::getPointInCorner(getPlayer(), Corner::TopRight));
-        say(HERO_ANSWERS, 0.5f);
+        say(lineOf(HERO_ANSWERS), 0.5f);
     });
     runAction(sequence(moveTo(0.8f, viewBetweenKingAndHero()), answer));
 }
 
 void StageEnd_2Layer::say(std::size_t line, float fadeTime) {
-    const auto& [speaker, key, emoji] = SCRIPT.at(line);
-    TalkBox* box = speaker == King ? kingTalkBox_ : playerTalkBox_;
-    box->setContent(localized(key));
-    box->setEmojiFile(emoji);
-    setStageTag(box, line);
+    const DialogInfo& info = SCRIPT.at(line);
+    TalkBox* box = info.isKings() ? kingTalkBox_ : playerTalkBox_;
+    box->setContent(localized(info.key));
+    box->setEmojiFile(info.emoji);
+    setStageTag(box, info.step);
     box->show(fadeTime);
 }
 

@@ -44,7 +44,11 @@ std::vector<std::string> StageEnd_2Scene::getPromtImageFileNames() const {
 }
 
 void StageEnd_2Scene::vellBegging() {
-    GameObject* vell = getPromptLayer()->getVell();
+    PromptLayer* dialog = getPromptLayer();
+    if (!dialog || !dialog->getMainFrame() || !dialog->getVell()) {
+        return;
+    }
+    GameObject* vell = dialog->getVell();
     auto* plea = TalkBox2::createBeside(localized("STAGE_END_2_BEGGING"), 180, 14);
     begBox_ = addTo(vell->getParent(), plea, leftTop(vell->getMinX() + 79, vell->getMinY() + 88),
                     vell->getLocalZOrder() + 10);

@@ -1,6 +1,7 @@
 #include "endings/VellPieceBar.h"
 
 #include "app/CooUtil.h"
+#include "app/StageTag.h"
 #include "stage/PromptLayer.h"
 
 namespace game {
@@ -33,6 +34,7 @@ bool VellPieceBar::init() {
 void VellPieceBar::addPiece(Piece& piece) {
     piece.sprite =
         addTo(this, GameObject::create(formatText("Vell_%d.png", piece.number)), centered(piece.slot), 1);
+    setStageTag(piece.sprite, piece.number - 1);
     piece.sprite->listenToTouches({
         .swallows = true,
         .began = [this, &piece](const Touch& touch) { return canTake(piece, touch); },
@@ -43,7 +45,13 @@ void VellPieceBar::addPiece(Piece& piece) {
 }
 
 bool VellPieceBar::canTake(const Piece& piece, const Touch& touch) const {
-    return !pieceThrown_ && !piece.placed && CooUtil::isNodeContainsTouch(piece.sprite, touch, 15, 10);
+    return !pieceThrown_ && !piece.placed && !isOnDialogButton(touch) &&
+           CooUtil::isNodeContainsTouch(piece.sprite, touch, 15, 10);
+}
+
+// The pieces' reach overlaps the open dialog's button a little, and a tap on the button is meant for it.
+bool VellPieceBar::isOnDialogButton(const Touch& touch) const {
+    return dialog_.isShowing() && CooUtil::isNodeContainsTouch(dialog_.getBackBtn(), touch);
 }
 
 void VellPieceBar::drag(Piece& piece, const Touch& touch) {
@@ -66,8 +74,9 @@ void VellPieceBar::placeOnVell(Piece& piece) {
     piece.placed = true;
     piece.sprite->setVisible(false);
     GameObject* vell = dialog_.getVell();
-    addTo(vell, GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number)),
-          centered(vell->getCenter()), 1);
+    auto* slice = GameObject::create(formatText("Prompt_vell_slice_%d.png", piece.number));
+    slice->setFilter(Filter::Sharp);
+    addTo(vell, slice, centered(vell->getCenter()), 1);
     playSound("Audio_menu_show.mp3");
     if (std::ranges::all_of(vellPieces_, &Piece::placed)) {
         completedFunc();

@@ -54,16 +54,17 @@ void DrawList::reset(Size screen) {
 }
 
 void DrawList::addQuad(const Transform& toScreen, const Rect& area, Color color, const Image* image,
-                       const Rect& uv) {
+                       const Rect& uv, Filter filter) {
     const Rect bounds = toScreen.apply(area);
     // A quad that only touches the edge of the screen shows nothing, and would cost a call of its own.
     if (color.a == 0 || area.width <= 0 || area.height <= 0 || !overlap(bounds, clip_.value_or(screen_))) {
         return;
     }
-    auto batch = std::find_if(batches_.rbegin(), batches_.rend(),
-                              [&](const Batch& each) { return each.image == image && each.clip == clip_; });
+    auto batch = std::find_if(batches_.rbegin(), batches_.rend(), [&](const Batch& each) {
+        return each.image == image && each.filter == filter && each.clip == clip_;
+    });
     if (batch == batches_.rend() || !mayJoin(*batch, bounds, vertices_)) {
-        batches_.push_back({image, clip_, vertices_.size() / CORNERS, 0});
+        batches_.push_back({image, filter, clip_, vertices_.size() / CORNERS, 0});
         batch = batches_.rbegin();
     }
     const auto end = static_cast<std::ptrdiff_t>((batch->firstQuad + batch->quadCount) * CORNERS);

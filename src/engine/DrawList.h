@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// How a picture is scaled onto the screen: blended between its pixels, or each pixel a sharp block.
+enum class Filter { Smooth, Sharp };
+
 /// One frame as the display gets it: quads in drawing order, in runs that share an image.
 class DrawList {
 public:
@@ -21,6 +24,7 @@ public:
     struct Batch {
         /// Null for plain colour.
         const Image* image = nullptr;
+        Filter filter = Filter::Smooth;
         std::optional<Rect> clip;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
@@ -29,7 +33,7 @@ public:
     void reset(Size screen);
     /// Adds `area` of a node's space, unless it cannot be seen.
     void addQuad(const Transform& toScreen, const Rect& area, Color color, const Image* image = nullptr,
-                 const Rect& uv = {});
+                 const Rect& uv = {}, Filter filter = Filter::Smooth);
 
     void setClip(std::optional<Rect> clip) { clip_ = clip; }
     std::optional<Rect> clip() const { return clip_; }

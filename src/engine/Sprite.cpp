@@ -40,7 +40,7 @@ void Sprite::draw(DrawList& frame, const Transform& toScreen) {
     if (flippedY_) {
         uv = {uv.x, uv.maxY(), uv.width, -uv.height};
     }
-    frame.addQuad(toScreen, Rect::of({}, getContentSize()), getColor(), frame_->image, uv);
+    frame.addQuad(toScreen, Rect::of({}, getContentSize()), getColor(), frame_->image, uv, filter_);
 }
 
 }  // namespace engine

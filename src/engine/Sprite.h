@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     /// Mirrors the picture but not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    /// Smooth unless set. Other sprites of the same picture keep their own.
+    void setFilter(Filter filter) { filter_ = filter; }
+    Filter getFilter() const { return filter_; }
 
 protected:
     void draw(DrawList& frame, const Transform& toScreen) override;
@@ -31,6 +35,7 @@ private:
     const SpriteFrame* frame_ = nullptr;
     bool flippedX_ = false;
     bool flippedY_ = false;
+    Filter filter_ = Filter::Smooth;
 };
 
 }  // namespace engine

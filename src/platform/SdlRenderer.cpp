@@ -83,6 +83,18 @@ void chooseDiagonal(Quad quad) {
     }
 }
 
+/// One texture serves every sprite of its picture, whichever filter each asks for. What was queued with the
+/// texture's old filter is drawn before it changes.
+void useFilter(SDL_Renderer* renderer, SDL_Texture* texture, engine::Filter filter) {
+    const SDL_ScaleMode wanted = filter == engine::Filter::Sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode present = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present != wanted) {
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -144,6 +156,9 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
     SDL_Texture* texture = image ? image->textureFor(renderer_) : nullptr;
     if (image && !texture) {
         return;
+    }
+    if (texture) {
+        useFilter(renderer_.get(), texture, batch.filter);
     }
     const int quads = static_cast<int>(batch.quadCount);
     for (int quad = static_cast<int>(indices_.size()) / INDICES_PER_QUAD; quad < quads; ++quad) {

@@ -7,6 +7,7 @@
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
 #include "walkthroughs/StrangePlace.h"
+#include "widgets/TalkBox.h"
 
 namespace support {
 namespace {
@@ -47,6 +48,25 @@ protected:
         playStageEnd_2(player);
     }
 
+    using Filters = std::vector<engine::Filter>;
+    /// Of every sprite of these pictures.
+    Filters filtersOf(const std::vector<std::string>& pictures) {
+        Filters filters;
+        for (const std::string& picture : pictures) {
+            for (const engine::Node* node : player.findPictures(picture)) {
+                filters.push_back(dynamic_cast<const engine::Sprite&>(*node).getFilter());
+            }
+        }
+        return filters;
+    }
+    static std::vector<std::string> numbered(const std::string& pattern, int count) {
+        std::vector<std::string> names;
+        for (int number = 1; number <= count; ++number) {
+            names.push_back(engine::formatText(pattern, number));
+        }
+        return names;
+    }
+
     bool hasKey() { return !player.findPicture("Key_40x41.png").isVisible(); }
     Vec2 placeOf(const std::string& picture) { return player.placeOf(player.waitForPicture(picture)); }
 
@@ -57,6 +77,18 @@ protected:
         ASSERT_NEAR(player.heroFeet(), 288, 2);
     }
 };
+
+TEST_F(FinalStage, ItsPixelArtIsDrawnSharpAndTheStatuesSmooth) {
+    using enum engine::Filter;
+    player.open(game::StageMap::gotoEndStage);
+    EXPECT_EQ(filtersOf(numbered("Vell_%d.png", 5)), Filters(5, Smooth));
+
+    reachFight();
+    EXPECT_EQ(filtersOf({"BrickFrame.png", "StageEnd_screen_frame.png"}), Filters(4, Sharp));
+    EXPECT_EQ(filtersOf(numbered("StageEnd_joint_%d.png", 4)), Filters(4, Sharp));
+    reassembleVell(player);
+    EXPECT_EQ(filtersOf(numbered("Prompt_vell_slice_%d.png", 5)), Filters(5, Sharp));
+}
 
 TEST_F(FinalStage, InterludeTakesATapOnlyAfterItsLine) {
     player.open(game::StageMap::gotoEndStage);
@@ -152,6 +184,25 @@ TEST_F(FinalStage, TreeBreaksOnceWhenPulledTooFar) {
     EXPECT_FALSE(player.seesPicture("TreeTiny_tall_2.png"));
 }
 
+// The king's lines are counted from 1, the hero's from 11, in the order in which they were written.
+TEST_F(FinalStage, EachLineOfTheTruthCarriesItsStepInItsBubblesTag) {
+    open();
+    fetchCastleKey(player);
+    enterCastle(player);
+    std::vector<int> steps;
+    const auto menuIsOpen = [&] { return player.seesTextOf("ITEM_USE_GOOD"); };
+    for (player.waitUntil([&] { return player.canGoOn(); }, "the first line", 60); !menuIsOpen();) {
+        for (const game::TalkBox* box : player.findAll<game::TalkBox>()) {
+            if (box->canGoOn()) {
+                steps.push_back(game::stageTagOf(box));
+            }
+        }
+        player.goOn();
+        player.waitUntil([&] { return player.canGoOn() || menuIsOpen(); }, "a line or the fight menu");
+    }
+    EXPECT_EQ(steps, (std::vector{1, 2, 11, 3, 12, 4, 13, 5, 6, 7, 8, 14, 9, 15, 10, 16, 17}));
+}
+
 TEST_F(FinalStage, StoryWaitsBehindTheHintDialog) {
     open();
     fetchCastleKey(player);
@@ -185,6 +236,8 @@ TEST_F(FinalStage, ThrowingAndSurrenderingBothRestartAtTheFight) {
     player.waitForText(player.textOf("STAGE_END_2_BANNER_1", 4));
     player.waitForText("HP: -65536");
     EXPECT_EQ(player.timesHeard("Audio_yell.mp3"), 1);
+    player.wait(0.5f);
+    EXPECT_NEAR(placeOf("King_attack_2.png").x, king.x, 1);  // back where he stood, still striking
     expectRestartAtTheFight();
 
     player.tapTextOf("ITEM_SURRENDER");
@@ -195,6 +248,9 @@ TEST_F(FinalStage, ThrowingAndSurrenderingBothRestartAtTheFight) {
 TEST_F(FinalStage, PiecesMoveOnlyInTheOpenDialogAndReturnUnlessTheyReachVell) {
     reachFight();
     player.tapTextOf("ITEM_USE_GOOD");
+    for (int piece = 1; piece <= 5; ++piece) {
+        EXPECT_EQ(game::stageTagOf(&player.findPicture(engine::formatText("Vell_%d.png", piece))), piece - 1);
+    }
     const Vec2 slot = placeOf("Vell_1.png");
     const auto expectAfterPull = [&](float pull, float followed) {
         player.slideFinger(0, slot + Vec2{-pull, 0}, 0.1f);
@@ -212,6 +268,25 @@ TEST_F(FinalStage, PiecesMoveOnlyInTheOpenDialogAndReturnUnlessTheyReachVell) {
     expectAfterPull(60, 60);
     player.fingerUp(0);
     EXPECT_EQ(placeOf("Vell_1.png"), slot);
+}
+
+// The bar reaches a little into the open dialog, over the lowest strip of its button.
+TEST_F(FinalStage, ATapOnTheOpenDialogsButtonClosesItAndThrowsNothing) {
+    reachFight();
+    player.tapTextOf("ITEM_USE_GOOD");
+    player.openHints();
+    const engine::Node& back = *player.waitForTextOf("BACK_TITLE").getParent();
+    const engine::Node& piece = player.findPicture("Vell_3.png");
+    const Vec2 lowestStrip = player.placeOf(back) - Vec2{0, back.getContentSize().height / 2 - 2};
+    ASSERT_LT(lowestStrip.y, player.placeOf(piece).y + piece.getContentSize().height / 2 + 10);
+    ASSERT_NEAR(lowestStrip.x, player.placeOf(piece).x, piece.getContentSize().width / 2);
+
+    player.tap(lowestStrip);
+    player.wait(3);
+    EXPECT_FALSE(player.seesPicture("Prompt_cat.png"));
+    EXPECT_TRUE(player.seesPicture("Vell_3.png"));
+    EXPECT_FALSE(player.heard("Audio_yell.mp3"));
+    EXPECT_FALSE(player.isDead());
 }
 
 TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
@@ -258,6 +333,14 @@ TEST_F(FinalStage, TheDialogBreaksVellWithSixSlapsOfItsOwnOneASecond) {
         player.wait(1);
     }
     EXPECT_EQ(player.timesHeard("Audio_slap.mp3"), 6);
+}
+
+TEST_F(FinalStage, VellCannotBegWithoutTheHintDialog) {
+    open();
+    player.scene<game::StageEnd_2Scene>().vellBegging();
+    player.wait(1);
+    EXPECT_FALSE(player.heard("Audio_vell_cry.mp3"));
+    EXPECT_FALSE(player.seesTextOf("STAGE_END_2_BEGGING"));
 }
 
 TEST_F(FinalStage, WithoutAFriendVellBreaksAndTheWayBackLeadsToTheGoodEnding) {

@@ -98,6 +98,20 @@ TEST_F(Nodes, NeighboursOfOneImageShareABatchAndWhatIsOffScreenIsLeftOut) {
     EXPECT_EQ(frame.batches()[0].quadCount, 2U);
 }
 
+TEST_F(Nodes, SpritesOfOneImageShareABatchOnlyWithThoseOfTheirFilter) {
+    std::vector<Sprite*> sprites;
+    for (const float x : {30.0f, 90.0f, 150.0f}) {
+        sprites.push_back(add<Sprite>(picture("box.png", {40, 20})));
+        sprites.back()->setPosition({x, 100});
+    }
+    sprites[1]->setFilter(Filter::Sharp);
+    std::vector<std::pair<Filter, std::size_t>> batches;
+    for (const DrawList::Batch& batch : drawnFrame().batches()) {
+        batches.emplace_back(batch.filter, batch.quadCount);
+    }
+    EXPECT_EQ(batches, (decltype(batches){{Filter::Smooth, 2}, {Filter::Sharp, 1}}));
+}
+
 TEST_F(Nodes, ASpriteJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
     const auto addAt = [this](const char* name, float x) {
         add<Sprite>(picture(name, {40, 20}))->setPosition({x, 100});

@@ -97,6 +97,22 @@ TEST_F(Drawing, TurnsAndMirrorsAPictureEveryWay) {
     }
 }
 
+TEST_F(Drawing, ASharpPictureKeepsItsPixelsWhereTheSameOneBesideItBlendsThem) {
+    const auto image = PixelImage::fromPng(savePng({0xFF000000, 0xFFFFFFFF}));
+    frame.reset({16, 1});
+    frame.addQuad({}, {0, 0, 8, 1}, WHITE, image.get(), {0, 0, 1, 1}, Filter::Sharp);
+    frame.addQuad({}, {8, 0, 8, 1}, WHITE, image.get(), {0, 0, 1, 1});
+    Canvas canvas({16, 1});
+    canvas.draw(frame);
+    std::string seen;
+    for (int x = 0; x < 16; ++x) {
+        const Uint8 shade = canvas.pixelAt(x, 0).r;
+        seen += shade == 0 ? 'B' : shade == 255 ? 'W' : '-';
+    }
+    EXPECT_EQ(seen.substr(0, 8), "BBBBWWWW");
+    EXPECT_NE(seen.substr(8).find('-'), std::string::npos) << seen;
+}
+
 TEST_F(Drawing, ClearPixelsTakeTheColourOfTheShapeBesideThem) {
     const auto image = PixelImage::fromPng(savePng({0, 0xFFFFEEDD, 0}));
     const Surface copy = makeRow({1, 1, 1});

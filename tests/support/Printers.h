@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
 
 inline std::ostream& operator<<(std::ostream& out, Color color) {
     return out << "rgba(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
+}
+
+inline std::ostream& operator<<(std::ostream& out, Filter filter) {
+    return out << (filter == Filter::Sharp ? "sharp" : "smooth");
 }
 
 }  // namespace engine
