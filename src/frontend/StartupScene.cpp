@@ -38,7 +38,7 @@ StartupScene* StartupScene::createWithFX(bool playEntryEffects, bool reportNotSk
 }
 
 bool StartupScene::init() {
-    StageMap::raiseProgress(AFTER_PROLOGUE);
+    StageMap::keepProgressAtLeast(AFTER_PROLOGUE);
     addChild(create<LayerColor>(WHITE));
     showCaster();
     showMainContent();

@@ -32,6 +32,20 @@ TEST_F(TitleScreen, FollowsThePrologueAndRewardsOnlyThoseWhoSatThroughIt) {
     EXPECT_TRUE(earned("NotSkip"));
 }
 
+TEST_F(TitleScreen, SavesTheFirstRealStageUnlessThePlayerIsBeyondIt) {
+    player.store(Saved::chapter, 2);  // a save that names no stage, so it reads 2-1
+    openTitleScreen();
+    EXPECT_EQ(player.saved().getInteger(Saved::stage.key, 0), 1) << "a stored 2-1 is written again";
+
+    const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> storedAndSaved{
+        {{1, 3}, {2, 1}}, {{2, 1}, {2, 1}}, {{2, 2}, {2, 2}}, {{3, 1}, {3, 1}}};
+    for (const auto& [stored, saved] : storedAndSaved) {
+        player.setProgress(stored.first, stored.second);
+        openTitleScreen();
+        EXPECT_EQ(player.progress(), saved);
+    }
+}
+
 TEST_F(TitleScreen, ArrivesPieceByPieceOnlyWithItsEntryEffects) {
     openTitleScreen(false);
     EXPECT_TRUE(player.seesTextOf("STARTUP_START"));
