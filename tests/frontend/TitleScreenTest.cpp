@@ -3,6 +3,7 @@
 #include "frontend/ArtifactStageSelectScene.h"
 #include "frontend/FrontEndTest.h"
 #include "walkthroughs/Splash.h"
+#include "widgets/MyDialog.h"
 
 namespace support {
 namespace {
@@ -196,6 +197,17 @@ TEST_F(TitleScreen, BackKeyClosesTheAboutDialogAndThenTheProgram) {
     EXPECT_FALSE(player.hasQuit());
     player.pressKey(Key::Back);
     EXPECT_TRUE(player.hasQuit());
+}
+
+TEST_F(TitleScreen, AboutHasTheAddressInItsTopRightCorner) {
+    openTitleScreen();
+    player.tapPicture("Thumb_about.png");
+    player.wait(0.5f);
+    const Rect dialog = player.find<MyDialog>().getWorldBoundingBox();
+    const Rect address = player.waitForText("complaints@quillfern.example").getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(address.maxX() - dialog.x, 550 - 25);
+    EXPECT_FLOAT_EQ(address.maxY() - dialog.y, 267);
+    player.screenshot("about");
 }
 
 TEST_F(TitleScreen, MoreGamesLosesItsDotForGoodAndLeavesNoButtonBehind) {
