@@ -111,6 +111,7 @@ void StartupScene::showTopBtns() {
 }
 
 void StartupScene::showMainBtns() {
+    // Arriving after the exit effects, they would stand in full view, to be tapped, until the next screen.
     if (isLeaving_) {
         return;
     }
