@@ -9,8 +9,6 @@ namespace game {
 namespace {
 
 constexpr float PADDING = 12;
-/// On a narrower card the name needs the whole line, and the tick moves from its end to below the logo.
-constexpr float WIDTH_FOR_CORNER_TICK = 250;
 constexpr int DIMMED_OPACITY = 50;
 
 }  // namespace
@@ -29,10 +27,10 @@ bool AchievementCard::init() {
     addTexts({frame->getBoundingBox().maxX() + 6, top});
 
     if (AchievementManager::isAccomplished(id_)) {
-        const Placement tick = size_.width < WIDTH_FOR_CORNER_TICK
-                                   ? middleTop(frame->getPositionX(), frame->getBoundingBox().y - 8)
-                                   : rightTop(size_.width - PADDING, top + 3);
-        checkMark_ = addTo(this, engine::create<Sprite>("Check.png"), tick, 1);
+        // The title runs to the same right edge, so on the narrowest cards a name of nine or ten letters
+        // ends under the tick.
+        checkMark_ =
+            addTo(this, engine::create<Sprite>("Check.png"), rightTop(size_.width - PADDING, top + 3), 1);
     } else {
         dim();
     }

@@ -130,7 +130,8 @@ void AchievementScene::showOrRefreshAnalysisLbls() {
 }
 
 void AchievementScene::clearRecordsClicked() {
-    // The button stays within reach while the question is up.
+    // The button stays within reach while the question is up: a second tap asks again instead of
+    // piling a second question on the first.
     discard(confirmation_);
     confirmation_ = MyDialog::create(400);
     confirmation_->setContent(localized("ACHIEVEMENT_SCENE_CLEAR_RECORD_DESC"));

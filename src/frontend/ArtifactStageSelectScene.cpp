@@ -71,6 +71,7 @@ ArtifactStageSelectScene* ArtifactStageSelectScene::createWithStageIndex(int cha
 }
 
 bool ArtifactStageSelectScene::init() {
+    // Other chapters have no piece: rather than a white screen that never opens the stage, there is no map.
     if (bigIndex_ <= CHAPTERS_BEFORE_MAP || bigIndex_ > CHAPTERS_BEFORE_MAP + PIECE_COUNT) {
         return false;
     }
@@ -195,7 +196,7 @@ void ArtifactStageSelectScene::applyRouteAndCircle() {
 }
 
 void ArtifactStageSelectScene::showTopTitle(int piece, bool animated) {
-    // A new sign, so that it fits the name.
+    // Changing only the text would keep the first name's width; a new sign fits each name.
     discard(titleBtn_);
     titleBtn_ =
         HangingButton::create({.title = localized(formatText("STAGE_5_TITLE_OF_%d", piece)), .fontSize = 20});

@@ -44,8 +44,7 @@ MyButton* createGetItButton() {
 AboutLayer::AboutLayer() {
     MyDialog* dialog = createDialog(this, "MyDialog.png", "OK");
     addTo(dialog, GameObject::create("Black_logo_quillfern.png"), centered(DIALOG_WIDTH / 2, 150), 1);
-    // Tucked into the top right corner, clear of the frame that the picture draws 33 points below its top.
-    addTo(dialog, MyLabelTTF::create(FEEDBACK_ADDRESS, {.size = 18}), rightTop(DIALOG_WIDTH - 25, 258), 1);
+    addTo(dialog, MyLabelTTF::create(FEEDBACK_ADDRESS, {.size = 18}), rightTop(DIALOG_WIDTH - 25, 267), 1);
     setDialog(dialog);
 }
 

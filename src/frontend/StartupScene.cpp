@@ -38,7 +38,7 @@ StartupScene* StartupScene::createWithFX(bool playEntryEffects, bool reportNotSk
 }
 
 bool StartupScene::init() {
-    StageMap::raiseProgress(AFTER_PROLOGUE);
+    StageMap::keepProgressAtLeast(AFTER_PROLOGUE);
     addChild(create<LayerColor>(WHITE));
     showCaster();
     showMainContent();
@@ -111,6 +111,7 @@ void StartupScene::showTopBtns() {
 }
 
 void StartupScene::showMainBtns() {
+    // Arriving after the exit effects, they would stand in full view, to be tapped, until the next screen.
     if (isLeaving_) {
         return;
     }

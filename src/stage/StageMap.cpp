@@ -42,10 +42,20 @@ StageIndex StageMap::getProgress() {
 
 void StageMap::raiseProgress(StageIndex next) {
     if (next > getProgress()) {
-        Saved::chapter.set(next.chapter);
-        Saved::stage.set(next.stage);
-        settings().flush();
+        storeProgress(next);
     }
+}
+
+void StageMap::keepProgressAtLeast(StageIndex floor) {
+    if (floor >= getProgress()) {
+        storeProgress(floor);
+    }
+}
+
+void StageMap::storeProgress(StageIndex next) {
+    Saved::chapter.set(next.chapter);
+    Saved::stage.set(next.stage);
+    settings().flush();
 }
 
 StageIndex StageMap::getNextStageIndexWithCurrent(int chapter, int stage) {
@@ -85,7 +95,8 @@ void StageMap::gotoGoOnStgage() {
     if (next.chapter > getLastNonEndStageBigIndex()) {
         gotoEndContentStage();
     } else {
-        // A damaged save may name a stage that its chapter does not have.
+        // The stored stage itself would open nothing when its chapter lacks it (a damaged save), which
+        // leaves continue dead for good; the chapter's first stage is opened instead.
         gotoStage(next.chapter, exists(next) ? next.stage : 1);
     }
 }

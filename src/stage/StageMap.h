@@ -26,6 +26,8 @@ public:
     static StageIndex getProgress();
     /// Stores and flushes it, if it is further than what is stored.
     static void raiseProgress(StageIndex next);
+    /// Stores and flushes it unless what is stored is further, so an equal progress is written again.
+    static void keepProgressAtLeast(StageIndex floor);
     static bool isStagePassed(int chapter, int stage) { return StageIndex{chapter, stage} < getProgress(); }
     static bool isStageTouchable(int chapter, int stage) {
         return StageIndex{chapter, stage} <= getProgress();
@@ -56,6 +58,7 @@ public:
     static void gotoRichMode();
 
 private:
+    static void storeProgress(StageIndex next);
     static void gotoWorldMap(int chapter, int stage);
 };
 

@@ -68,5 +68,22 @@ TEST_F(Achievements, BackButtonAndBackKeyBringTheTitleScreenWithItsEffects) {
     EXPECT_FALSE(player.hasQuit());
 }
 
+class AchievementCards : public FrontEndTest, public testing::WithParamInterface<float> {};
+
+TEST_P(AchievementCards, HaveTheirTickInTheTopRightCornerAtEveryWidth) {
+    player.device().width = GetParam();
+    player.store(Saved::accomplished("Bug"), true);
+    openTitleScreen();
+    openAchievements(player);
+    player.wait(0.5f);
+    const Node& tick = player.findPicture("Check.png");
+    const Rect card = tick.getParent()->getWorldBoundingBox();
+    const Rect box = tick.getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(card.maxX() - box.maxX(), 12);
+    EXPECT_FLOAT_EQ(card.maxY() - box.maxY(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AchievementCards, testing::Values(640.0f, 800.0f, 1040.0f));
+
 }  // namespace
 }  // namespace support

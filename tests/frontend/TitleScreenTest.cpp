@@ -3,6 +3,7 @@
 #include "frontend/ArtifactStageSelectScene.h"
 #include "frontend/FrontEndTest.h"
 #include "walkthroughs/Splash.h"
+#include "widgets/MyDialog.h"
 
 namespace support {
 namespace {
@@ -30,6 +31,20 @@ TEST_F(TitleScreen, FollowsThePrologueAndRewardsOnlyThoseWhoSatThroughIt) {
     player.open([] { StageMap::gotoNextStageWithCurrentIndex(1, 3); });
     waitForTitleScreen(player);
     EXPECT_TRUE(earned("NotSkip"));
+}
+
+TEST_F(TitleScreen, SavesTheFirstRealStageUnlessThePlayerIsBeyondIt) {
+    player.store(Saved::chapter, 2);  // a save that names no stage, so it reads 2-1
+    openTitleScreen();
+    EXPECT_EQ(player.saved().getInteger(Saved::stage.key, 0), 1) << "a stored 2-1 is written again";
+
+    const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> storedAndSaved{
+        {{1, 3}, {2, 1}}, {{2, 1}, {2, 1}}, {{2, 2}, {2, 2}}, {{3, 1}, {3, 1}}};
+    for (const auto& [stored, saved] : storedAndSaved) {
+        player.setProgress(stored.first, stored.second);
+        openTitleScreen();
+        EXPECT_EQ(player.progress(), saved);
+    }
 }
 
 TEST_F(TitleScreen, ArrivesPieceByPieceOnlyWithItsEntryEffects) {
@@ -182,6 +197,17 @@ TEST_F(TitleScreen, BackKeyClosesTheAboutDialogAndThenTheProgram) {
     EXPECT_FALSE(player.hasQuit());
     player.pressKey(Key::Back);
     EXPECT_TRUE(player.hasQuit());
+}
+
+TEST_F(TitleScreen, AboutHasTheAddressInItsTopRightCorner) {
+    openTitleScreen();
+    player.tapPicture("Thumb_about.png");
+    player.wait(0.5f);
+    const Rect dialog = player.find<MyDialog>().getWorldBoundingBox();
+    const Rect address = player.waitForText("complaints@quillfern.example").getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(address.maxX() - dialog.x, 550 - 25);
+    EXPECT_FLOAT_EQ(address.maxY() - dialog.y, 267);
+    player.screenshot("about");
 }
 
 TEST_F(TitleScreen, MoreGamesLosesItsDotForGoodAndLeavesNoButtonBehind) {
