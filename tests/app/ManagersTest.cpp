@@ -119,6 +119,19 @@ TEST_F(Texts, AChosenTableThatIsGoneOrDamagedGivesWayToTheBuiltInOne) {
     EXPECT_EQ(localized("SKIP"), "Skip");
 }
 
+TEST_F(Texts, AHugeTextIsCutShortOnAWholeCharacter) {
+    std::string huge = "ab";
+    for (int character = 0; character < 400'000; ++character) {
+        huge += "中";
+    }
+    putTable(writePlist({{"SKIP", {huge}}, {"OK", {std::string("Fine")}}}));
+    player.store(Saved::chosenTextTable, std::string(CHOSEN));
+    player.expectError("text too long, cut short: SKIP");
+    player.launch();
+    EXPECT_EQ(localized("SKIP"), huge.substr(0, 2 + 340 * std::string("中").size()));
+    EXPECT_EQ(localized("OK"), "Fine");
+}
+
 TEST(Characters, AreCountedAndCutWhateverTheirLengthInBytes) {
     const std::string text = "aé中😀b";
     EXPECT_EQ(StringUtil::getRealLengh(text), 5);
