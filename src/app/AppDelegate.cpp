@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/AudioManager.h"
-#include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
 #include "app/ShareManager.h"
 
@@ -23,7 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LocalizeManager::sharedInstance().initLoad();
     // The pad and the corner buttons that every stage shows share one texture, and so one draw call.
     resources().loadSheet("Controls.plist");
-    Scene* splash = DynamicObjectFactory::createObject("SplashScene");
+    Scene* splash = createSplash_();
     director.replaceScene(splash);
     return splash != nullptr;
 }
@@ -38,10 +37,10 @@ void AppDelegate::applicationWillEnterForeground() {
     AudioManager::resumeBackgroundMusic();
 }
 
-Application& start() {
+Application& start(SplashFactory createSplash) {
     static std::unique_ptr<AppDelegate> delegate;
     systemPort().logDebug("main", "Tumbleroot is starting");
-    delegate = std::make_unique<AppDelegate>();
+    delegate = std::make_unique<AppDelegate>(createSplash);
     return *delegate;
 }
 

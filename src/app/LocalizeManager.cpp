@@ -2,10 +2,24 @@
 
 #include "app/BridgeManager.h"
 #include "app/Saved.h"
+#include "app/StringUtil.h"
 
 namespace game {
 
 namespace {
+
+/// Four times the longest text of the three tables. Laying out a text of megabytes, as a chosen table may
+/// hold, would stop the game for half a minute.
+constexpr std::size_t MOST_BYTES_A_TEXT = 1024;
+
+void cutOverlongTexts(PlistDictionary& table) {
+    for (auto& [key, value] : table) {
+        auto* text = std::get_if<std::string>(&value.content);
+        if (text && StringUtil::cutToBytes(*text, MOST_BYTES_A_TEXT)) {
+            systemPort().logError("text too long, cut short: " + key);
+        }
+    }
+}
 
 const char* builtInTable() {
     if (!isChinese()) {
@@ -27,6 +41,7 @@ bool LocalizeManager::load(const std::string& file) {
     if (!table) {
         return false;
     }
+    cutOverlongTexts(*table);
     localizeDictionary_ = std::move(table);
     return true;
 }

@@ -23,6 +23,18 @@ std::string StringUtil::getContentByLength(std::string_view text, int count) {
     return {text.begin(), std::ranges::find_if(text, isBeyond)};
 }
 
+bool StringUtil::cutToBytes(std::string& text, std::size_t most) {
+    if (text.size() <= most) {
+        return false;
+    }
+    std::size_t end = most;
+    while (end > 0 && !startsCharacter(text[end])) {
+        --end;
+    }
+    text.resize(end);
+    return true;
+}
+
 float StringUtil::getStringHeightByWidth(const std::string& text, float fontSize, float width) {
     return create<Label>(text, LabelStyle{.size = fontSize, .dimensions = {width, 0}})
         ->getContentSize()

@@ -1,6 +1,5 @@
 #include "frontend/SplashScene.h"
 
-#include "app/DynamicObjectFactory.h"
 #include "app/LocalizeManager.h"
 #include "app/Saved.h"
 #include "app/VersionManager.h"
@@ -8,8 +7,6 @@
 #include "widgets/MyLabelTTF.h"
 
 namespace game {
-
-REGISTER_SCENE(SplashScene);
 
 namespace {
 
@@ -24,6 +21,10 @@ void loadFonts() {
 }
 
 }  // namespace
+
+Scene* createSplashScene() {
+    return create<SplashScene>();
+}
 
 bool SplashScene::init() {
     addChild(create<LayerColor>(WHITE), 1);

@@ -16,4 +16,7 @@ private:
     Sprite* quillfernLogo_ = nullptr;
 };
 
+/// For the start function: the splash by its two-phase creation, or null if it cannot be built.
+Scene* createSplashScene();
+
 }  // namespace game

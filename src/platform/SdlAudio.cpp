@@ -43,7 +43,11 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::preloadEffect(const std::string& path) {
-    return isMp3File(path);
+    if (!isMp3File(path)) {
+        return false;
+    }
+    withDevice([this, path] { loadEffect(path); });
+    return true;
 }
 
 bool SdlAudio::playEffect(const std::string& path, bool loop) {
@@ -59,7 +63,11 @@ void SdlAudio::stopAllEffects() {
 }
 
 bool SdlAudio::preloadMusic(const std::string& path) {
-    return isMp3File(path);
+    if (!isMp3File(path)) {
+        return false;
+    }
+    withDevice([this, path] { loadMusic(path); });
+    return true;
 }
 
 bool SdlAudio::playMusic(const std::string& path, bool loop) {
@@ -79,7 +87,7 @@ void SdlAudio::resumeMusic() {
 }
 
 void SdlAudio::stopMusic() {
-    withDevice([this] { music_.reset(); });
+    withDevice(Mix_HaltMusic);
 }
 
 void SdlAudio::withDevice(std::function<void()> job) {
@@ -102,30 +110,44 @@ void SdlAudio::openDevice() {
 }
 
 void SdlAudio::closeDevice() {
-    music_.reset();
+    Mix_HaltMusic();
+    music_.clear();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-void SdlAudio::startEffect(const std::string& path, bool loop) {
+Mix_Chunk* SdlAudio::loadEffect(const std::string& path) {
     auto& effect = effects_[path];
     if (!effect) {
         effect.reset(Mix_LoadWAV(path.c_str()));
     }
-    if (effect) {
-        Mix_PlayChannel(ANY_CHANNEL, effect.get(), loop ? FOR_EVER : 0);
-    } else {
+    if (!effect) {
         logError("malformed resource: " + path);
+    }
+    return effect.get();
+}
+
+Mix_Music* SdlAudio::loadMusic(const std::string& path) {
+    auto& piece = music_[path];
+    if (!piece) {
+        piece.reset(Mix_LoadMUS(path.c_str()));
+    }
+    if (!piece) {
+        logError("malformed resource: " + path);
+    }
+    return piece.get();
+}
+
+void SdlAudio::startEffect(const std::string& path, bool loop) {
+    if (Mix_Chunk* effect = loadEffect(path)) {
+        Mix_PlayChannel(ANY_CHANNEL, effect, loop ? FOR_EVER : 0);
     }
 }
 
 void SdlAudio::startMusic(const std::string& path, bool loop) {
-    music_.reset(Mix_LoadMUS(path.c_str()));
-    if (music_) {
-        Mix_PlayMusic(music_.get(), loop ? FOR_EVER : 1);
-    } else {
-        logError("malformed resource: " + path);
+    if (Mix_Music* piece = loadMusic(path)) {
+        Mix_PlayMusic(piece, loop ? FOR_EVER : 1);
     }
 }
 

@@ -13,8 +13,8 @@ namespace platform {
 /// Sound, or silence on a machine without an audio device.
 ///
 /// All work with the mixer is done on a thread of its own, so no frame waits for the device or a decoder.
-/// Music is streamed. An effect is decoded when first played, which is quicker than the ear can tell, so
-/// preloading only checks the file and costs no memory.
+/// An effect is decoded once, when it is preloaded or first played. Music is streamed; a piece stays open
+/// once loaded, stopped or not, so that it starts again without reading its file anew.
 class SdlAudio : public engine::AudioPort {
 public:
     SdlAudio();
@@ -37,12 +37,14 @@ private:
     // These are the worker's alone.
     void openDevice();
     void closeDevice();
+    Mix_Chunk* loadEffect(const std::string& path);
+    Mix_Music* loadMusic(const std::string& path);
     void startEffect(const std::string& path, bool loop);
     void startMusic(const std::string& path, bool loop);
 
     bool hasDevice_ = false;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
-    Owned<Mix_Music, Mix_FreeMusic> music_;
+    std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> music_;
 
     std::optional<WorkerThread> worker_;
 };

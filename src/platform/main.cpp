@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "app/AppDelegate.h"
+#include "frontend/SplashScene.h"
 #include "platform/Desktop.h"
 #include "platform/Log.h"
 
@@ -9,7 +10,7 @@ int main() {
     try {
         platform::Desktop desktop;
         engine::Director director(desktop.ports());
-        engine::Application& application = game::start();
+        engine::Application& application = game::start(game::createSplashScene);
         if (!application.applicationDidFinishLaunching()) {
             throw std::runtime_error("the game could not be launched");
         }

@@ -14,8 +14,7 @@ namespace game {
 bool BaseStageScene::init() {
     bkg_ = addChild(create<LayerColor>(settings_.background), Z_BACKGROUND);
     initOptionLayer();
-    initMainStage();
-    if (!stageLayer_) {
+    if (!initMainStage()) {
         return false;
     }
     initTransitionLayer();
@@ -41,13 +40,15 @@ void BaseStageScene::initOptionLayer() {
     optionLayer_->getPromptBtn()->setInvisableAndUntouchable(!settings_.optionButtons);
 }
 
-void BaseStageScene::initMainStage() {
+bool BaseStageScene::initMainStage() {
     stageLayer_ = getMainStageLayer();
-    if (stageLayer_) {
-        stageLayer_->setParentScene(this);
-        stageLayer_->initStageWithoutPhysics();
-        addChild(stageLayer_, Z_STAGE);
+    if (!stageLayer_) {
+        return false;
     }
+    stageLayer_->setParentScene(this);
+    stageLayer_->initStageWithoutPhysics();
+    addChild(stageLayer_, Z_STAGE);
+    return true;
 }
 
 void BaseStageScene::initTransitionLayer() {

@@ -87,7 +87,8 @@ public:
 protected:
     /// Makes the layer of one attempt.
     virtual BaseStageLayer* getMainStageLayer() = 0;
-    virtual void initMainStage();
+    /// Answers whether the attempt can be played.
+    virtual bool initMainStage();
     /// The last step of building an attempt, when all of the layers above exist.
     virtual void finishAttempt() {}
     virtual void initPromptLayer();

@@ -41,6 +41,9 @@ bool PlatformStageLayer::init() {
 
 void PlatformStageLayer::initPlayer() {
     player_ = getNewPlayer();
+    if (!player_) {
+        return;
+    }
     player_->setLeftBottomPostion(beginPoint_);
     player_->createPlayerBox2dObjectWithPolyShape(getWorld());
     addChild(player_, Z_PLAYER);
@@ -58,10 +61,15 @@ DPadLayer* PlatformStageLayer::getDPadLayer() const {
 }
 
 void PlatformStageLayer::directTouchStateUpdate(eDirection direction) {
-    player_->inputDirection = direction;
+    if (player_) {
+        player_->inputDirection = direction;
+    }
 }
 
 void PlatformStageLayer::funcTouchStateUpdate(eFuncType type, eFuncState state) {
+    if (!player_) {
+        return;
+    }
     const bool pressed = state == eFuncState::Pressed;
     switch (type) {
         case eFuncType::Jump:
@@ -78,7 +86,9 @@ void PlatformStageLayer::funcTouchStateUpdate(eFuncType type, eFuncState state) 
 
 void PlatformStageLayer::gotoFail(bool withFall, float delay) {
     if (claimResult()) {
-        player_->dead(withFall);
+        if (player_) {
+            player_->dead(withFall);
+        }
         playSound(FAIL_SOUND);
         scheduleOnce("gotoFailInDelay", delay, [this] { getParentScene()->gotoFail(); });
     }
@@ -114,7 +124,7 @@ void PlatformStageLayer::update(float dt) {
 }
 
 void PlatformStageLayer::updatePlayer(float dt) {
-    if (replayMode_) {
+    if (replayMode_ || !player_) {
         return;
     }
     player_->updateManually();
@@ -126,6 +136,10 @@ void PlatformStageLayer::updatePlayer(float dt) {
 
 void PlatformStageLayer::setViewPointCenter() {
     if (cameraLocked) {
+        return;
+    }
+    if (!player_) {
+        snapCamera_ = false;
         return;
     }
     const Vec2 target = calculateViewPoint(player_->getPosition());

@@ -33,7 +33,8 @@ public:
     /// Where a stage builds its content. The player and the pad exist by then.
     virtual void initStageWithPhysics() {}
 
-    /// Never null once built: a replay layer has a hidden stand-in without a body.
+    /// Null if he could not be built, as when his sheet is damaged; the scene then does not open. A replay
+    /// layer has a hidden stand-in without a body.
     Player* getPlayer() const { return player_; }
     PhysicsWorld* getWorld() const { return world_.get(); }
     TileMap* getTileMap() const { return tileMap_; }

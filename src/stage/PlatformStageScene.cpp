@@ -2,16 +2,21 @@
 
 namespace game {
 
-void PlatformStageScene::initMainStage() {
-    BaseStageScene::initMainStage();
-    PlatformStageLayer* layer = getStageLayer();
-    if (!layer) {
-        return;
+bool PlatformStageScene::initMainStage() {
+    if (!BaseStageScene::initMainStage()) {
+        return false;
     }
+    PlatformStageLayer* layer = getStageLayer();
     layer->initPlayer();
+    // The scene was to be built on without a hero, but every stage's content uses him: so it does not open,
+    // and the screen before it stays.
+    if (!layer->getPlayer()) {
+        return false;
+    }
     if (respawnPoint.x > 0) {
         layer->respawnPlayerAt(respawnPoint);
     }
+    return true;
 }
 
 void PlatformStageScene::finishAttempt() {

@@ -27,7 +27,7 @@ public:
     Vec2 respawnPoint{-1, -1};
 
 protected:
-    void initMainStage() override;
+    bool initMainStage() override;
     void finishAttempt() override;
     void removeLayer() override;
     bool needReplayBtn() const override;

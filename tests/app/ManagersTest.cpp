@@ -3,6 +3,7 @@
 #include "app/ShareManager.h"
 #include "app/StringUtil.h"
 #include "frontend/SplashScene.h"
+#include "stage/StageMap.h"
 #include "support/GameTest.h"
 #include "widgets/AchieveBanner.h"
 
@@ -35,6 +36,26 @@ TEST_F(Launch, TheBackgroundPausesTheMusic) {
     EXPECT_EQ(player.music(), "");
     player.comeToForeground();
     EXPECT_EQ(player.music(), "Audio_bgm_duel.mp3");
+}
+
+TEST(SceneRegistry, HoldsTheStagesTheFirstEndingAndTheStrangePlace) {
+    std::vector<std::string> registered{"StageEnd_1Scene", "StrangePlaceScene"};
+    for (const auto& [chapter, stages] :
+         {std::pair{1, 3}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}}) {
+        for (int stage = 1; stage <= stages; ++stage) {
+            registered.push_back(StageMap::makeStageName(chapter, stage));
+        }
+    }
+    ASSERT_EQ(registered.size(), 27);
+    for (const std::string& name : registered) {
+        EXPECT_TRUE(DynamicObjectFactory::exists(name)) << name;
+    }
+    for (const char* name :
+         {"SplashScene", "StartupScene", "StageSelectScene", "ArtifactStageSelectScene", "AchievementScene",
+          "MoreCoinScene", "BlueErrorScene", "StageEnd_2Scene", "LevelSimpleScene", "LevelHardScene",
+          "LevelRichScene", "Stage2_3Scene", "Stage10_1Scene", "stage1_1Scene"}) {
+        EXPECT_FALSE(DynamicObjectFactory::exists(name)) << name;
+    }
 }
 
 TEST(SceneRegistry, KeepsTheFirstFactoryOfAName) {
@@ -117,6 +138,19 @@ TEST_F(Texts, AChosenTableThatIsGoneOrDamagedGivesWayToTheBuiltInOne) {
     player.expectError(CHOSEN);
     player.launch();
     EXPECT_EQ(localized("SKIP"), "Skip");
+}
+
+TEST_F(Texts, AHugeTextIsCutShortOnAWholeCharacter) {
+    std::string huge = "ab";
+    for (int character = 0; character < 400'000; ++character) {
+        huge += "中";
+    }
+    putTable(writePlist({{"SKIP", {huge}}, {"OK", {std::string("Fine")}}}));
+    player.store(Saved::chosenTextTable, std::string(CHOSEN));
+    player.expectError("text too long, cut short: SKIP");
+    player.launch();
+    EXPECT_EQ(localized("SKIP"), huge.substr(0, 2 + 340 * std::string("中").size()));
+    EXPECT_EQ(localized("OK"), "Fine");
 }
 
 TEST(Characters, AreCountedAndCutWhateverTheirLengthInBytes) {

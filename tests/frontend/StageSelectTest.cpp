@@ -52,6 +52,18 @@ TEST_F(StageSelect, EveryThumbnailOpensItsOwnStage) {
     EXPECT_THAT(sceneName(), HasSubstr("StageEnd_2Scene"));
 }
 
+TEST_F(StageSelect, AStageWhoseHeroIsDamagedDoesNotOpen) {
+    havePlayedUpTo(3, 1);
+    player.platform().storage.files[resources().pathOf("Player.plist")] = "<plist><dict><key>frames";
+    player.expectError("malformed resource: Player.plist");
+    openList();
+    player.tapPicture("Startup_screen_2_2.png");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.isIn<StageSelectScene>());
+    chooseStage(player, 2, 1);
+    EXPECT_EQ(runningStage(), std::pair(2, 1));
+}
+
 TEST_F(StageSelect, ADragScrollsAndIsNoClick) {
     havePlayedUpTo(10, 1);
     openList();

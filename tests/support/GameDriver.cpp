@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LocalizeManager.h"
+#include "frontend/SplashScene.h"
 #include "stage/BaseStageScene.h"
 #include "stage/RestartLayer.h"
 #include "stage/StageMap.h"
@@ -39,7 +40,7 @@ bool isUp(const game::NavigationLayer* overlay) {
 
 void GameDriver::launch() {
     startEngine();
-    application_ = &game::start();
+    application_ = &game::start(game::createSplashScene);
     if (!application_->applicationDidFinishLaunching()) {
         throw StepFailed("the game did not launch");
     }
