@@ -18,7 +18,7 @@ public:
     void update(float dt) override;
     void talkBoxSaidGoOn(TalkBox* box) override;
     using PlatformStageLayer::gotoFail;
-    /// Whatever the cause, the hero holds still for a second, and so does the knight.
+    /// Whatever the cause, the hero holds still for a second, and the knight, dead or alive, sits in his saddle.
     void gotoFail(bool withFall, float delay) override;
 
 private:

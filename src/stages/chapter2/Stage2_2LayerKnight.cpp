@@ -23,9 +23,7 @@ void Stage2_2Layer::addKnight() {
 
 void Stage2_2Layer::gotoFail(bool /*withFall*/, float /*delay*/) {
     PlatformStageLayer::gotoFail(false, 1);
-    if (!knightDead_) {
-        haltKnight(KNIGHT_AT_REST);
-    }
+    haltKnight(KNIGHT_AT_REST);
 }
 
 void Stage2_2Layer::setUpDuelSensor() {

@@ -87,6 +87,21 @@ TEST_F(Stage2_2, FightingLosesAndRestartsAtTheDuel) {
     lureKnightOntoArch(player);
 }
 
+TEST_F(Stage2_2, KnightSitsUpInHisSaddleWhenTheHeroDiesAfterHim) {
+    player.openStage(2, 2);
+    flee();
+    player.waitUntil([&] { return player.pad().isEnabled(); }, "the chase to begin");
+    player.stopAt(752);
+    player.wait(0.6f);
+    player.jumpTo(570);
+    player.waitForPicture("DC_dead.png");
+    player.hold(Pad::Right);
+    player.jump();  // onto the bar
+    player.waitForFail();
+    EXPECT_TRUE(player.seesPicture("DC_4.png"));
+    EXPECT_FALSE(player.seesPicture("DC_dead.png"));
+}
+
 TEST_F(Stage2_2, AttackOrderedInMidAirArrivesAndTheAnswerFitsANarrowScreen) {
     player.device().width = 640;
     player.openStage(2, 2);
