@@ -1,4 +1,5 @@
 #include "support/StageChecks.h"
+#include "support/TalkSteps.h"
 #include "walkthroughs/Stage2_2.h"
 
 namespace support {
@@ -54,6 +55,13 @@ TEST_F(Stage2_2, TrapsSpring) {
          "Saw.png"},
     };
     expectTrapsToKill(player, {2, 2}, traps);
+}
+
+TEST_F(Stage2_2, EveryLineOfTheVillageHasItsStep) {
+    player.openStage(2, 2);
+    const auto steps = recordTalkSteps(player);
+    playStage2_2(player);
+    EXPECT_EQ(*steps, (std::vector{1, 2, 3, 4, 5, 9, 7, 6, 8}));
 }
 
 TEST_F(Stage2_2, BrickIsNoStepUpToTheArch) {
