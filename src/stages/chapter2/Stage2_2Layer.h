@@ -36,8 +36,9 @@ private:
         CryForHelp
     };
 
-    /// Points from a figure's head to its bubble, whose tail must clear the level label.
-    static constexpr float ABOVE_LEVEL = 26;
+    /// Points from a figure's head to its bubble. The level label reaches a little higher, under the bubble's
+    /// lower edge, where the tail stops short.
+    static constexpr float ABOVE_LEVEL = 20;
 
     // The village.
     void addFirstGoBoard();

@@ -1,6 +1,7 @@
 #include "support/StageChecks.h"
 #include "support/TalkSteps.h"
 #include "walkthroughs/Stage2_2.h"
+#include "widgets/TalkBox.h"
 
 namespace support {
 namespace {
@@ -62,6 +63,24 @@ TEST_F(Stage2_2, EveryLineOfTheVillageHasItsStep) {
     const auto steps = recordTalkSteps(player);
     playStage2_2(player);
     EXPECT_EQ(*steps, (std::vector{1, 2, 3, 4, 5, 9, 7, 6, 8}));
+}
+
+TEST_F(Stage2_2, BubblesHangTwentyPointsOverTheHeads) {
+    player.openStage(2, 2);
+    passVillageArch(player);
+    player.runIntoCutscene();
+    const auto bubbleOver = [&](const engine::Node& figure) {
+        player.waitUntil([&] { return player.canGoOn(); }, "the end of the line");
+        for (const game::TalkBox* box : player.findAll<game::TalkBox>()) {
+            if (box->canGoOn()) {
+                return box->getWorldBoundingBox().y - figure.getWorldBoundingBox().maxY();
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(bubbleOver(player.findPicture("NPC_lady_1.png")), 20);
+    player.goOn();
+    EXPECT_FLOAT_EQ(bubbleOver(player.hero()), 20);
 }
 
 TEST_F(Stage2_2, BrickIsNoStepUpToTheArch) {
