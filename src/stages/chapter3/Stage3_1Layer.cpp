@@ -120,7 +120,8 @@ void Stage3_1Layer::addCheeringCivilians() {
 void Stage3_1Layer::kneel(GameObject* civilian) {
     civilian->runAction(animate(numberedFrames("Civilian_knee_%d.png", 1, 3), 0.2f));
     playSound("Audio_congratulations.mp3");
-    // One who has gone down with the loose ground is only heard.
+    // Each is to cheer in words, but one who has gone down with the loose ground is hidden, and his words
+    // would hang in the air: he is only heard.
     if (civilian->isVisible()) {
         shout(*civilian, "STAGE3_1_CHEER", 18, 10);
     }
