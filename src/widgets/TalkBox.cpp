@@ -10,7 +10,7 @@ namespace {
 constexpr const char* TYPING = "typing";
 constexpr float SLIDE_DISTANCE = 15;
 /// A left bubble is to be narrowed until it ends 5 points inside the screen, however little room that leaves;
-/// but narrower than this it holds no word of its text, so it runs off the edge instead.
+/// but narrower than this its text would break every few letters, so it runs off the edge instead.
 constexpr float NARROWEST = 120;
 
 }  // namespace
