@@ -24,7 +24,7 @@ void LevelRichLayer::initStageWithoutPhysics() {
     Saved::richModeEntered.set(true);
     settings().flush();
     const float top = visibleSize().height + 1;
-    // Asked for 145 wide, where its title would spill over its ends; it is widened to it like the other signs.
+    // Asked for 145 wide, where its title would spill over its ends: it is widened like the other signs.
     moneyBtn_ =
         addTo(this, HangingButton::create({.title = "$ 1,000,000", .width = 145}), leftTop(10, top), 100);
     moneyCostLbl_ = addChild(MyLabelTTF::create("", {.size = 24, .color = RED}), 100);
