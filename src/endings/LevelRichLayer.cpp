@@ -24,6 +24,7 @@ void LevelRichLayer::initStageWithoutPhysics() {
     Saved::richModeEntered.set(true);
     settings().flush();
     const float top = visibleSize().height + 1;
+    // Asked for 145 wide, where its title would spill over its ends: it is widened like the other signs.
     moneyBtn_ =
         addTo(this, HangingButton::create({.title = "$ 1,000,000", .width = 145}), leftTop(10, top), 100);
     moneyCostLbl_ = addChild(MyLabelTTF::create("", {.size = 24, .color = RED}), 100);
@@ -104,7 +105,7 @@ void LevelRichLayer::showMoneyNotEnough() {
 void LevelRichLayer::showBesideMoney(const std::string& text, float seconds) {
     moneyCostLbl_->setString(text);
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, moneyBtn_->getMidY() - 6));
-    // A narrow screen has no room between the two signs.
+    // It belongs beside the money, but on a narrow screen it would run into the mode's sign there.
     if (moneyCostLbl_->getMaxX() > topLabel_->getMinX()) {
         place(moneyCostLbl_, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
     }

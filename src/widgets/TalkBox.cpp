@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* TYPING = "typing";
 constexpr float SLIDE_DISTANCE = 15;
-/// A bubble that would have to be narrower than this is better left running off the screen.
+/// A left bubble is to be narrowed until it ends 5 points inside the screen, however little room that leaves;
+/// but narrower than this its text would break every few letters, so it runs off the edge instead.
 constexpr float NARROWEST = 120;
 
 }  // namespace

@@ -35,6 +35,7 @@ TalkBox2* TalkBox2::createBelow(const std::string& text, float width) {
 void TalkBox2::setContent(const std::string& text) {
     const float width = contentLabel_->myGetWidth();
     contentLabel_->setContent(text);
+    // Measured at the box's own size, not always at 18: a box of another size would cut its text or gape.
     contentLabel_->setDimensions({width, StringUtil::getStringHeightByWidth(text, fontSize_, width)});
     fitAroundLabel();
 }

@@ -1,3 +1,4 @@
+#include "platform/Png.h"
 #include "support/GameTest.h"
 #include "widgets/FightMenu.h"
 #include "widgets/MyAchWithLogoButton.h"
@@ -146,6 +147,42 @@ TEST_F(Widgets, ABubbleKeepsToTheScreen) {
     EXPECT_NEAR(box->getMaxX(), 795, 0.01);
     EXPECT_NEAR(box->getMaxY(), 445, 0.01);
     player.checkTexts();
+}
+
+// Figures wear their level in a tag that reaches a little higher than their bubbles' lower edges.
+TEST_F(Widgets, ABubblesTailStopsShortOfItsLowerEdge) {
+    constexpr float CLEAR_POINTS = 4;
+    std::vector<const TalkBox*> boxes;
+    for (const bool altStyle : {false, true}) {
+        for (const Side side : {Side::Left, Side::Right}) {
+            TalkBox* box =
+                add(TalkBox::create(180, side, altStyle), {20 + 200 * static_cast<float>(boxes.size()), 100});
+            box->setAnchorType(TalkBox::AnchorType::LeftBottom);
+            box->setContent("Hi.");
+            box->show(0, false, false);
+            boxes.push_back(box);
+        }
+    }
+    player.waitFrames(2);
+    const platform::Surface shot = platform::decodePng(player.screenshot("bubble-tails"));
+    ASSERT_TRUE(shot);
+    // In points from the bottom-left corner.
+    const auto pixelAt = [&shot](float x, float y) {
+        const int row = shot->h - 1 - static_cast<int>(y * engine::PIXELS_PER_POINT);
+        const auto* pixels = static_cast<const Uint8*>(shot->pixels) + row * shot->pitch;
+        return reinterpret_cast<const Uint32*>(pixels)[static_cast<int>(x * engine::PIXELS_PER_POINT)];
+    };
+    const Uint32 paper = pixelAt(0, 0);
+    for (const TalkBox* box : boxes) {
+        const Rect area = box->getBoundingBox();
+        int inked = 0;
+        for (float y = area.y; y < area.y + CLEAR_POINTS; y += 0.5f) {
+            for (float x = area.x; x < area.maxX(); x += 0.5f) {
+                inked += pixelAt(x, y) != paper;
+            }
+        }
+        EXPECT_EQ(inked, 0) << "under the bubble at x " << area.x;
+    }
 }
 
 TEST_F(Widgets, ABannerWithoutAStayWaitsToBeHidden) {

@@ -15,8 +15,6 @@ namespace {
 constexpr int Z_FINGER = 100;
 /// From the hero's middle.
 constexpr Vec2 MUZZLE{60, 38};
-/// Points from a dialog's lower edge to the gap between its words and its buttons.
-constexpr float DIALOG_GAP = 83;
 
 }  // namespace
 
@@ -75,9 +73,8 @@ void Stage1_3Layer::showSurrenderDialog() {
     surrenderDialog_->addBtns({localized(maySurrender ? "YES" : "NOT_YES"), localized("NO")});
     surrenderDialog_->getButton(0)->setClickedFunc([this, maySurrender] { answer(maySurrender); });
     surrenderDialog_->getButton(1)->setClickedFunc([this] { answer(false); });
-    // The gap is in the line of fire, so that the bullet covers no word.
-    const float lineOfFire = heroBounds().middle().y + MUZZLE.y;
-    addTo(this, surrenderDialog_, middleBottom(screenCenter().x, lineOfFire - DIALOG_GAP), Z_DIALOG);
+    // The question has an empty line where the bullet is going to fly.
+    addTo(this, surrenderDialog_, centered(screenCenter()), Z_DIALOG);
     surrenderDialogShown_ = true;
 
     listenForSearch();

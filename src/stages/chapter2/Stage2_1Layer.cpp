@@ -52,7 +52,7 @@ void Stage2_1Layer::showNameDialog() {
 }
 
 void Stage2_1Layer::showMoneyLabel() {
-    moneyBtn_ = HangingButton::create({.title = A_THOUSAND, .width = 180, .clickSound = ""},
+    moneyBtn_ = HangingButton::create({.title = A_THOUSAND, .width = 145, .clickSound = ""},
                                       [this] { flipSeparator(); });
     addTo(this, moneyBtn_, middleTop(screenCenter().x, visibleSize().height + 1), 2);
 }
@@ -101,7 +101,7 @@ void Stage2_1Layer::showMoneyNotEnough(Side side) {
 
 void Stage2_1Layer::showMessage(const std::string& text, Side side) {
     auto* message = addTo(this, MyLabelTTF::create(text, {.size = 24, .color = RED}), besideMoney(side, 12));
-    // A narrow screen has no room for the price before the hint button.
+    // It belongs beside the money, but on a narrow screen it would run under the hint button there.
     if (message->getMaxX() > getParentScene()->getOptionLayer()->getPromptBtn()->getWorldBoundingBox().x) {
         place(message, middleTop(moneyBtn_->getMidX(), moneyBtn_->getMinY() - 12));
     }

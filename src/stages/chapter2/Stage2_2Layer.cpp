@@ -167,6 +167,7 @@ void Stage2_2Layer::talkBoxSaidGoOn(TalkBox* box) {
             villageAttacked();
             break;
         case Step::LastWords:
+        case Step::CryForHelp:
             break;
         case Step::Boast:
             restoreViewPoint();
@@ -245,6 +246,7 @@ GameObject* Stage2_2Layer::makeCivilian(Vec2 corner) {
 
 void Stage2_2Layer::giveCryForHelp(GameObject* civilian) {
     TalkBox* box = civilian->addChild(TalkBox::create(250, Side::Left, true), 1);
+    setStageTag(box, Step::CryForHelp);
     box->setContent(localized("STAGE2_2_FISH_1"));
     box->setEmojiFile("Emoji_civilian_1.png");
     box->setAnchorType(TalkBox::AnchorType::LeftBottom);

@@ -18,15 +18,27 @@ public:
     void update(float dt) override;
     void talkBoxSaidGoOn(TalkBox* box) override;
     using PlatformStageLayer::gotoFail;
-    /// Whatever the cause, the hero holds still for a second, and so does the knight.
+    /// Whatever the cause, the hero holds still for a second, and the knight, dead or alive, sits in his
+    /// saddle.
     void gotoFail(bool withFall, float delay) override;
 
 private:
     /// The line that a bubble shows.
-    enum class Step { Greeting, Question, Reassurance, Relief, LastWords, Boast, Dismay, Defeat };
+    enum class Step {
+        Greeting = 1,
+        Question,
+        Reassurance,
+        Relief,
+        LastWords,
+        Dismay,
+        Boast,
+        Defeat,
+        CryForHelp
+    };
 
-    /// Points from a figure's head to its bubble, whose tail must clear the level label.
-    static constexpr float ABOVE_LEVEL = 26;
+    /// Points from a figure's head to its bubble. The level label reaches a little higher, under the bubble's
+    /// lower edge, where the tail stops short.
+    static constexpr float ABOVE_LEVEL = 20;
 
     // The village.
     void addFirstGoBoard();

@@ -23,9 +23,7 @@ void Stage2_2Layer::addKnight() {
 
 void Stage2_2Layer::gotoFail(bool /*withFall*/, float /*delay*/) {
     PlatformStageLayer::gotoFail(false, 1);
-    if (!knightDead_) {
-        haltKnight(KNIGHT_AT_REST);
-    }
+    haltKnight(KNIGHT_AT_REST);
 }
 
 void Stage2_2Layer::setUpDuelSensor() {
@@ -64,7 +62,7 @@ void Stage2_2Layer::playerAttack() {
         if (hero->triggered) {
             return;
         }
-        // In every frame: he may have got the order in a jump, and a landing stops him.
+        // Told once, he would stop where he lands if the order came in a jump; so he is told in every frame.
         hero->moveRight();
         if (hero->getPositionX() > knight_->getMinX() - 30) {
             hero->triggered = true;
@@ -141,6 +139,7 @@ void Stage2_2Layer::dcBeginRunAfter() {
         if (other == getPlayer()) {
             gotoFail(false, 1);
         } else if (other == bar_ && normal.y < 0 && !std::exchange(knightDead_, true)) {
+            // Once: he may bounce on the bar, and his last line is not to begin again.
             haltKnight("DC_dead.png");
             showDCDeadDialog();
             playSound("Audio_sting.mp3");

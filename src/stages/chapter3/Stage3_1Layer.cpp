@@ -17,14 +17,17 @@ constexpr float GROUND_Y = 96;
 /// From the tenth civilian's middle to the points of his pitchfork.
 constexpr float PITCHFORK_REACH = 25;
 
-/// The lady begins, and they take turns.
-const std::array<Talker::Line, 6> TALK{{
-    {"STAGE3_1_NPC_1", "Emoji_lady_1.png"},
-    {"STAGE3_1_PLAYER_1", "Emoji_hero_1.png"},
-    {.textKey = "STAGE3_1_NPC_2", .width = 300},
-    {"STAGE3_1_PLAYER_2", "Emoji_hero_2.png"},
-    {"STAGE3_1_NPC_3"},
-    {"STAGE3_1_PLAYER_3", "Emoji_hero_3.png"},
+/// The line that a bubble shows. The lady's lines are numbered first, though the two of them take turns.
+enum class Step { Summons = 1, Retort, Directions, Surprise, Question, Complaint };
+
+/// The lady begins.
+const std::array<Turn, 6> TALK{{
+    {Step::Summons, {"STAGE3_1_NPC_1", "Emoji_lady_1.png"}},
+    {Step::Surprise, {"STAGE3_1_PLAYER_1", "Emoji_hero_1.png"}},
+    {Step::Retort, {.textKey = "STAGE3_1_NPC_2", .width = 300}},
+    {Step::Question, {"STAGE3_1_PLAYER_2", "Emoji_hero_2.png"}},
+    {Step::Directions, {"STAGE3_1_NPC_3"}},
+    {Step::Complaint, {"STAGE3_1_PLAYER_3", "Emoji_hero_3.png"}},
 }};
 
 }  // namespace
@@ -117,7 +120,8 @@ void Stage3_1Layer::addCheeringCivilians() {
 void Stage3_1Layer::kneel(GameObject* civilian) {
     civilian->runAction(animate(numberedFrames("Civilian_knee_%d.png", 1, 3), 0.2f));
     playSound("Audio_congratulations.mp3");
-    // One who has gone down with the loose ground is only heard.
+    // Each is to cheer in words, but one who has gone down with the loose ground is hidden, and his words
+    // would hang in the air: he is only heard.
     if (civilian->isVisible()) {
         shout(*civilian, "STAGE3_1_CHEER", 18, 10);
     }
@@ -199,17 +203,17 @@ void Stage3_1Layer::addLady() {
     heroTalk_ = {*this, *getPlayer(), {}};
     addWall(tiles(64, 0, 1, 20))->triggerFunc = [this] {
         offerPad(*this, false);
-        ladyTalk_.say(TALK.front(), 0, 1);
+        ladyTalk_.say(TALK.front().line, TALK.front().step, 1);
         playSound("Audio_talkbox_tick.mp3");
     };
 }
 
 void Stage3_1Layer::talkBoxSaidGoOn(TalkBox* box) {
-    const int next = stageTagOf(box) + 1;
-    if (next == std::ssize(TALK)) {
+    const int step = stageTagOf(box);
+    if (step == TALK.back().step.value) {
         gotoWin(1);
-    } else {
-        (next % 2 == 0 ? ladyTalk_ : heroTalk_).say(TALK.at(next), next);
+    } else if (const std::optional<std::size_t> next = turnAfter(TALK, step)) {
+        (*next % 2 == 0 ? ladyTalk_ : heroTalk_).say(TALK.at(*next).line, TALK.at(*next).step);
     }
 }
 

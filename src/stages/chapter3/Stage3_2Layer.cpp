@@ -19,16 +19,19 @@ constexpr float ROOF_Y = 216;
 /// In the castle's picture.
 constexpr Rect DOOR{52, 0, 51, 61};
 
-/// The king begins, and they take turns.
-const std::array<Talker::Line, 8> TALK{{
-    {"STAGE3_2_KING_1", "Emoji_king_2.png"},
-    {"STAGE3_2_PLAYER_1", "Emoji_hero_1.png"},
-    {"STAGE3_2_KING_2"},
-    {"STAGE3_2_PLAYER_2", "Emoji_hero_2.png"},
-    {"STAGE3_2_KING_3"},
-    {"STAGE3_2_PLAYER_3", "Emoji_hero_2.png"},
-    {"STAGE3_2_KING_4"},
-    {"STAGE3_2_PLAYER_4", "Emoji_hero_3.png"},
+/// The line that a bubble shows. The king's lines are numbered first, though the two of them take turns.
+enum class Step { Puzzlement = 1, Welcome, Quest, Shrug, Book, Surprise, Purpose, Danger, Protest };
+
+/// The king begins.
+const std::array<Turn, 8> TALK{{
+    {Step::Welcome, {"STAGE3_2_KING_1", "Emoji_king_2.png"}},
+    {Step::Surprise, {"STAGE3_2_PLAYER_1", "Emoji_hero_1.png"}},
+    {Step::Quest, {"STAGE3_2_KING_2"}},
+    {Step::Purpose, {"STAGE3_2_PLAYER_2", "Emoji_hero_2.png"}},
+    {Step::Shrug, {"STAGE3_2_KING_3"}},
+    {Step::Danger, {"STAGE3_2_PLAYER_3", "Emoji_hero_2.png"}},
+    {Step::Book, {"STAGE3_2_KING_4"}},
+    {Step::Protest, {"STAGE3_2_PLAYER_4", "Emoji_hero_3.png"}},
 }};
 
 /// The used bricks spell a saying of seven characters, which only fits them in Chinese.
@@ -226,7 +229,7 @@ void Stage3_2Layer::makeKingOut(const ActionPtr& next) {
 void Stage3_2Layer::showKingFeelStrangeDialog() {
     kingTalk_ = {*this, *king_, {.width = 280}};
     const std::string key = formatText("STAGE3_2_KING_STRANGE_%d", MiscUtil::getRandom(1, 3));
-    TalkBox* box = kingTalk_.prepare({key, "Emoji_king_1.png"}, 0);
+    TalkBox* box = kingTalk_.prepare({key, "Emoji_king_1.png"}, Step::Puzzlement);
     box->goOnEnabled = false;
     box->show(0.2f, false);
     delayRun(3, [this] { gotoFail(true, 1); });
@@ -235,16 +238,16 @@ void Stage3_2Layer::showKingFeelStrangeDialog() {
 void Stage3_2Layer::showFullDialogs() {
     kingTalk_ = {*this, *king_, {}};
     heroTalk_ = {*this, *getPlayer(), {}};
-    kingTalk_.prepare(TALK.front(), 0)->show(0.3f, false);
+    kingTalk_.prepare(TALK.front().line, TALK.front().step)->show(0.3f, false);
     playSound("Audio_surrender_prompt.mp3");
 }
 
 void Stage3_2Layer::talkBoxSaidGoOn(TalkBox* box) {
-    const int next = stageTagOf(box) + 1;
-    if (next == std::ssize(TALK)) {
+    const int step = stageTagOf(box);
+    if (step == TALK.back().step.value) {
         showGetBookMessageBox();
-    } else {
-        (next % 2 == 0 ? kingTalk_ : heroTalk_).say(TALK.at(next), next);
+    } else if (const std::optional<std::size_t> next = turnAfter(TALK, step)) {
+        (*next % 2 == 0 ? kingTalk_ : heroTalk_).say(TALK.at(*next).line, TALK.at(*next).step);
     }
 }
 

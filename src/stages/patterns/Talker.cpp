@@ -34,6 +34,14 @@ void Talker::createBox() {
     box_->setPosition(CooUtil::getPointInCorner(figure_, bubble_.corner) + bubble_.offset);
 }
 
+std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step) {
+    const auto said = std::ranges::find(talk, step, [](const Turn& turn) { return turn.step.value; });
+    if (said == talk.end() || std::next(said) == talk.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(std::distance(talk.begin(), said)) + 1;
+}
+
 TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen) {
     TalkBox* box = layer.addChild(TalkBox::create(200, side, side == Side::Left), 10);
     box->fontSize = 16;

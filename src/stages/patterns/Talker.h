@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "stage/BaseStageLayer.h"
 
 namespace game {
@@ -45,6 +48,17 @@ private:
     Bubble bubble_;
     TalkBox* box_ = nullptr;
 };
+
+/// A line of a talk between two who speak in turn, the first of them first, and the step that its bubble
+/// carries.
+struct Turn {
+    StageTag step;
+    Talker::Line line;
+};
+
+/// Where in the talk the line after the one of `step` stands. Nothing after the last line, or for a step that
+/// is not in the talk.
+std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step);
 
 /// The small bubble of a trap that has something sweet to say and waits for no tap. It is for the caller to
 /// place, by its lower corner on the speaker's `side`, and to show.

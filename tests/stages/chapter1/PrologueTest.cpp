@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "frontend/StartupScene.h"
 #include "stages/chapter1/Stage1_1Layer.h"
 #include "stages/chapter1/Stage1_2Layer.h"
@@ -68,13 +70,29 @@ TEST_P(PrologueEverywhere, SurrenderIsTheGoodEndingOnceItIsOffered) {
     EXPECT_TRUE(player.heard("Audio_bgm_end.mp3"));
 }
 
-TEST_P(PrologueEverywhere, BulletPassesBetweenTheQuestionAndItsAnswers) {
+TEST_P(PrologueEverywhere, QuestionStandsInTheMiddleAndTheBulletCrossesNoWordOfIt) {
     openLastQuestion();
     player.tapPicture("Hero_dual.png");
     player.tapTextOf("FIRE");
+    EXPECT_FLOAT_EQ(player.find<game::MyDialog>().getWorldBoundingBox().middle().y, 240);
+
     const engine::Rect bullet = player.findPicture("Stage1_bullet.png").getWorldBoundingBox();
-    EXPECT_LE(bullet.maxY(), player.waitForTextOf("STAGE1_3_IF_SURRENDER").getWorldBoundingBox().y);
-    EXPECT_GE(bullet.y, player.waitForTextOf("NO").getWorldBoundingBox().maxY());
+    const auto& question = dynamic_cast<const engine::Label&>(player.waitForTextOf("STAGE1_3_IF_SURRENDER"));
+    const engine::Rect text = question.getWorldBoundingBox();
+    std::vector<std::string> lines;
+    std::istringstream reader(question.getString());
+    for (std::string line; std::getline(reader, line);) {
+        lines.push_back(line);
+    }
+    const float lineHeight = text.height / static_cast<float>(lines.size());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const float top = text.maxY() - lineHeight * static_cast<float>(line);
+        if (top > bullet.y && top - lineHeight < bullet.maxY()) {
+            EXPECT_EQ(lines[line], "") << "in the line of fire";
+        }
+    }
+    player.wait(0.4f);
+    player.screenshot(testing::PrintToString(GetParam()) + "-1_3-shot");
 }
 
 TEST_P(PrologueEverywhere, SkipAsksFirst) {

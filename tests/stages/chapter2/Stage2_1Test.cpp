@@ -1,4 +1,5 @@
 #include "stages/chapter2/Stage2_1Layer.h"
+#include "support/Devices.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/Stage2_1.h"
 
@@ -25,6 +26,23 @@ TEST(Stage2_1Everywhere, CheapestNameIsAffordableOnceTheDotIsAComma) {
         EXPECT_FALSE(player.seesTextOf("RROMPT"));
         player.waitUntil([&] { return !player.isIn<game::Stage2_1Scene>(); }, "the next stage", 2);
     });
+}
+
+TEST(Stage2_1Wide, MoneyFitsItsTitleAndTheMessagesStandOffItsEdges) {
+    for (const Locale locale : {Locale::English, Locale::SimplifiedChinese}) {
+        Driver player({.locale = locale, .width = 1040});
+        player.openStage(2, 1);
+        const engine::Node& title = player.waitForText("$ 1,000.000");
+        const engine::Rect money = title.getParent()->getWorldBoundingBox();
+        EXPECT_FLOAT_EQ(money.width, title.getContentSize().width + 15);
+        orderCheapestName(player);
+        EXPECT_FLOAT_EQ(player.waitForTextOf("MONEY_NOT_ENOUGH").getWorldBoundingBox().x, money.maxX() + 12);
+        player.restart();
+        orderCheapestName(player);
+        EXPECT_FLOAT_EQ(player.waitForTextOf("MONEY_NOT_ENOUGH").getWorldBoundingBox().maxX(), money.x - 12);
+        EXPECT_FLOAT_EQ(player.findPicture("Stage2_tip.png").getWorldBoundingBox().x, money.maxX() + 11);
+        player.screenshot(testing::PrintToString(player.device()) + "-2_1-tip");
+    }
 }
 
 TEST_F(Stage2_1, EveryOtherOrderIsRefused) {

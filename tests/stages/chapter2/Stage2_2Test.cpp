@@ -1,5 +1,7 @@
 #include "support/StageChecks.h"
+#include "support/TalkSteps.h"
 #include "walkthroughs/Stage2_2.h"
+#include "widgets/TalkBox.h"
 
 namespace support {
 namespace {
@@ -56,6 +58,31 @@ TEST_F(Stage2_2, TrapsSpring) {
     expectTrapsToKill(player, {2, 2}, traps);
 }
 
+TEST_F(Stage2_2, EveryLineOfTheVillageHasItsStep) {
+    player.openStage(2, 2);
+    const auto steps = recordTalkSteps(player);
+    playStage2_2(player);
+    EXPECT_EQ(*steps, (std::vector{1, 2, 3, 4, 5, 9, 7, 6, 8}));
+}
+
+TEST_F(Stage2_2, BubblesHangTwentyPointsOverTheHeads) {
+    player.openStage(2, 2);
+    passVillageArch(player);
+    player.runIntoCutscene();
+    const auto bubbleOver = [&](const engine::Node& figure) {
+        player.waitUntil([&] { return player.canGoOn(); }, "the end of the line");
+        for (const game::TalkBox* box : player.findAll<game::TalkBox>()) {
+            if (box->canGoOn()) {
+                return box->getWorldBoundingBox().y - figure.getWorldBoundingBox().maxY();
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(bubbleOver(player.findPicture("NPC_lady_1.png")), 20);
+    player.goOn();
+    EXPECT_FLOAT_EQ(bubbleOver(player.hero()), 20);
+}
+
 TEST_F(Stage2_2, BrickIsNoStepUpToTheArch) {
     player.beginStage(2, 2);
     player.runTo(300);
@@ -85,6 +112,21 @@ TEST_F(Stage2_2, FightingLosesAndRestartsAtTheDuel) {
 
     player.restart();
     lureKnightOntoArch(player);
+}
+
+TEST_F(Stage2_2, KnightSitsUpInHisSaddleWhenTheHeroDiesAfterHim) {
+    player.openStage(2, 2);
+    flee();
+    player.waitUntil([&] { return player.pad().isEnabled(); }, "the chase to begin");
+    player.stopAt(752);
+    player.wait(0.6f);
+    player.jumpTo(570);
+    player.waitForPicture("DC_dead.png");
+    player.hold(Pad::Right);
+    player.jump();  // onto the bar
+    player.waitForFail();
+    EXPECT_TRUE(player.seesPicture("DC_4.png"));
+    EXPECT_FALSE(player.seesPicture("DC_dead.png"));
 }
 
 TEST_F(Stage2_2, AttackOrderedInMidAirArrivesAndTheAnswerFitsANarrowScreen) {

@@ -1,4 +1,5 @@
 #include "support/StageChecks.h"
+#include "support/TalkSteps.h"
 #include "walkthroughs/Stage3_1.h"
 
 namespace support {
@@ -81,6 +82,13 @@ TEST_F(Stage3_1, NineCiviliansCheerOnceEach) {
     player.stopAt(1250);
     player.stopAt(1150);
     EXPECT_EQ(player.timesHeard("Audio_congratulations.mp3"), 9);
+}
+
+TEST_F(Stage3_1, LadyAndHeroTakeTheStepsOfTheirTalkInTurn) {
+    player.openStage(3, 1);
+    const auto steps = recordTalkSteps(player);
+    playStage3_1(player);
+    EXPECT_EQ(*steps, (std::vector{1, 4, 2, 5, 3, 6}));
 }
 
 }  // namespace

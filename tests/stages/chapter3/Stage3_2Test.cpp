@@ -1,5 +1,6 @@
 #include "app/VersionManager.h"
 #include "support/StageChecks.h"
+#include "support/TalkSteps.h"
 #include "walkthroughs/Stage3_2.h"
 
 namespace support {
@@ -107,6 +108,7 @@ TEST_F(Stage3_2, PipeLeadsBackUnderAHiddenRoof) {
 
 TEST_F(Stage3_2, DoorSlapsWhoeverWalksInAndTheNextAttemptStartsBeforeIt) {
     player.openStage(3, 2);
+    const auto steps = recordTalkSteps(player);
     reachCastle();
     player.tap(player.onScreen({2021, 220}));
     player.hold(Pad::Right);
@@ -126,6 +128,7 @@ TEST_F(Stage3_2, DoorSlapsWhoeverWalksInAndTheNextAttemptStartsBeforeIt) {
     player.goOn(8);
     EXPECT_NEAR(player.heroX(), 1872, 1);
     player.waitForWin();
+    EXPECT_EQ(*steps, (std::vector{1, 2, 6, 3, 7, 4, 8, 5, 9}));
 }
 
 TEST_F(Stage3_2, DoorDoesNotAnswerInAReplay) {
