@@ -117,7 +117,8 @@ void Stage4_3Layer::initMoneyBtn() {
 }
 
 void Stage4_3Layer::addMoney(int amount) {
-    // Beside the counter's resting place: on the first day the counter itself is still above the screen.
+    // Asked: beside the counter, 6 below its middle. On the first day the counter is still dropping in from
+    // above the screen, and the first wage would be shown off it; so it goes beside the counter's resting place.
     const float y = visibleSize().height + 1 - moneyBtn_->myGetHeight() / 2 - 6;
     moneyCostLbl_->setString(formatText("%+d", amount));
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, y));
@@ -135,19 +136,18 @@ void Stage4_3Layer::initTouch() {
     // Another finger may have turned a page in the meantime.
     const auto letGo = [this](const Touch& touch) {
         if (touch.travel().x > BACK_SWIPE && canFlipBack()) {
-            swipedBack();
+            flipBack();
         }
     };
     getBook()->listenToTouches({.swallows = true, .began = grabsLeftPage, .ended = letGo});
 }
 
-void Stage4_3Layer::swipedBack() {
-    flipBack();
-    if (getCurPage() == 0) {
+void Stage4_3Layer::turnedBackTo(int page) {
+    if (page == 0) {
         reorderPage0();
         reportAchievement("ViolenceBeliever");
     } else {
-        addSentenceWhenBack(getCurPage());
+        addSentenceWhenBack(page);
     }
 }
 
