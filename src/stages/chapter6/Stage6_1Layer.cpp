@@ -6,6 +6,9 @@ REGISTER_SCENE(Stage6_1Scene);
 
 namespace {
 
+/// The step of the stage's script that the hero's opening words stand for.
+enum ScriptStep { INTRO = 8 };
+
 constexpr SlimeArrival SLIMES[] = {
     {1, 0},
     {18, 2},
@@ -29,6 +32,7 @@ Stage6_1Layer::Stage6_1Layer()
     : LaneDefenceLayer({.map = "TMX_6_1.tmx",
                         .helloKey = formatText("STAGE6_1_HELLO_%d", MiscUtil::getRandom(1, 3)),
                         .introKey = "STAGE6_1_PLAYER_1",
+                        .introStep = INTRO,
                         .slimes = SLIMES}) {}
 
 void Stage6_1Layer::equipSlime(PlantSlime* slime, int /*lane*/) {

@@ -8,6 +8,9 @@ REGISTER_SCENE(Stage7_1Scene);
 
 namespace {
 
+/// The step of the stage's script that the hero's opening words stand for.
+enum ScriptStep { INTRO = 9 };
+
 using enum SlimeKind;
 
 constexpr SlimeArrival SLIMES[] = {
@@ -28,6 +31,7 @@ Stage7_1Layer::Stage7_1Layer()
     : LaneDefenceLayer({.map = "TMX_7_1.tmx",
                         .helloKey = "STAGE7_1_HELLO_1",
                         .introKey = "STAGE7_1_PLAYER_1",
+                        .introStep = INTRO,
                         .slimes = SLIMES}),
       shovelOnlyLeft_(std::size(LAST_WAVE)) {}
 

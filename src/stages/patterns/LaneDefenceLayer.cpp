@@ -70,6 +70,8 @@ void LaneDefenceLayer::beginDialog() {
     box->altStyle = true;
     box->setContent(localized(spec_.introKey));
     box->setEmojiFile("Emoji_hero_4.png");
+    box->setStageLayer(this);
+    setStageTag(box, spec_.introStep);
     box->goOnFunc = [this] { beginDefence(); };
     controls_->addChild(box, 70);
     box->setPosition(screenCenter());

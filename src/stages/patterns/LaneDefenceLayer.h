@@ -26,6 +26,8 @@ struct LaneDefenceSpec {
     /// The remark beside the pig's button.
     std::string helloKey;
     std::string introKey;
+    /// The intro's step in the stage's script, which its bubble carries as its stage tag.
+    StageTag introStep;
     std::span<const SlimeArrival> slimes;
 };
 

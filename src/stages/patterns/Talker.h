@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "stage/BaseStageLayer.h"
 
 namespace game {
@@ -46,8 +48,16 @@ private:
     TalkBox* box_ = nullptr;
 };
 
+struct CuteRemark {
+    std::string textKey;
+    Side side;
+    bool keptOnScreen = true;
+    /// The bubble's stage tag, where the script gives it one.
+    std::optional<StageTag> step;
+};
+
 /// The small bubble of a trap that has something sweet to say and waits for no tap. It is for the caller to
 /// place, by its lower corner on the speaker's `side`, and to show.
-TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen = true);
+TalkBox* addCuteRemark(BaseStageLayer& layer, const CuteRemark& remark);
 
 }  // namespace game
