@@ -23,7 +23,6 @@ constexpr SlimeArrival SLIMES[] = {
     {55, 1, SlimeKind::Crowned},
     {55, 2, SlimeKind::Crowned},
 };
-constexpr int CROWNED_HP = 22;
 constexpr int LOOT_PER_HIT = 200;
 
 }  // namespace
@@ -34,12 +33,6 @@ Stage6_1Layer::Stage6_1Layer()
                         .introKey = "STAGE6_1_PLAYER_1",
                         .introStep = INTRO,
                         .slimes = SLIMES}) {}
-
-void Stage6_1Layer::equipSlime(PlantSlime* slime, int /*lane*/) {
-    slime->hp = CROWNED_HP;
-    addTo(slime, GameObject::create("Crown.png"), centered(slime->myGetWidth() / 2, slime->myGetHeight() + 5),
-          1);
-}
 
 void Stage6_1Layer::slimeDied(GameObject* slime) {
     if (stageTagOf<SlimeKind>(slime) == SlimeKind::Crowned && --crownedLeft_ == 0) {

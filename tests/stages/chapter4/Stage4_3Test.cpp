@@ -98,11 +98,8 @@ TEST_F(Stage4_3, TheDiaryConfessesBeforeTheLastLeafRustles) {
     turnPages(-3);
     player.forgetSounds();
     turnPages(-1);
-    std::vector<std::string> heard = player.platform().audio.played;
-    std::erase_if(heard, [](const std::string& sound) {
-        return sound != "Audio_misc_4.mp3" && sound != "Audio_menu_show.mp3";
-    });
-    EXPECT_EQ(heard, (std::vector<std::string>{"Audio_misc_4.mp3", "Audio_menu_show.mp3"}));
+    EXPECT_EQ(player.heardAmong({"Audio_misc_4.mp3", "Audio_menu_show.mp3"}),
+              (std::vector<std::string>{"Audio_misc_4.mp3", "Audio_menu_show.mp3"}));
     EXPECT_TRUE(earned("ViolenceBeliever"));
 }
 
