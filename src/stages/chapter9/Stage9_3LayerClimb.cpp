@@ -136,7 +136,7 @@ void Stage9_3Layer::addSlime() {
 }
 
 void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
-    // A wall touches it with several edges at once, and must still turn it only once.
+    // Each touch from the side would turn it, but a wall touches it with several edges at once.
     const bool isAhead = normal.x * slime_->pace > 0;
     const bool isWall = obstacle.isVisible() && typeOf(&obstacle) != TYPE_SENSOR && &obstacle != getPlayer();
     if (isAhead && isWall && slime_->getPositionX() < SLIME_HOME_STRETCH) {
