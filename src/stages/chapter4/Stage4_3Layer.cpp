@@ -118,7 +118,8 @@ void Stage4_3Layer::initMoneyBtn() {
 
 void Stage4_3Layer::addMoney(int amount) {
     // Asked: beside the counter, 6 below its middle. On the first day the counter is still dropping in from
-    // above the screen, and the first wage would be shown off it; so it goes beside the counter's resting place.
+    // above the screen, and the first wage would be shown off it; so it goes beside the counter's resting
+    // place.
     const float y = visibleSize().height + 1 - moneyBtn_->myGetHeight() / 2 - 6;
     moneyCostLbl_->setString(formatText("%+d", amount));
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, y));

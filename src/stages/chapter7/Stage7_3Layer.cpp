@@ -240,7 +240,8 @@ void Stage7_3Layer::backAwayToTheLeft() {
 void Stage7_3Layer::makeBaseCuteDialog() {
     playSound("Audio_surrender_prompt.mp3");
     talkBox_ = addCuteRemark(
-        *this, {.textKey = "STAGE7_3_BASE_1", .side = Side::Left, .keptOnScreen = false, .step = BASE_SPEAKS});
+        *this,
+        {.textKey = "STAGE7_3_BASE_1", .side = Side::Left, .keptOnScreen = false, .step = BASE_SPEAKS});
     updateTalkBoxPosition();
     talkBox_->show(0.4f);
 }

@@ -147,7 +147,8 @@ void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
 void Stage9_3Layer::showSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
     // The slime may arrive while it is far off the screen.
-    slimeBox_ = addCuteRemark(*this, {.textKey = "STAGE9_3_SLIME_1", .side = Side::Right, .keptOnScreen = false});
+    slimeBox_ =
+        addCuteRemark(*this, {.textKey = "STAGE9_3_SLIME_1", .side = Side::Right, .keptOnScreen = false});
     placeSlimeDialog();
     slimeBox_->show(0.4f, false);
 }

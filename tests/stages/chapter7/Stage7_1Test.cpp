@@ -72,9 +72,8 @@ TEST_F(Stage7_1, BoastEndsWithItsSlime) {
 TEST_F(Stage7_1, BoastComesOutOfTheThicketBehindIt) {
     shootFirstThreeSlimes(player);
     const engine::Node& boast = player.waitForTextOf("STAGE7_1_SLIME_1");
-    const std::vector<engine::Node*> drawn = nodesWhere([&](engine::Node& node) {
-        return &node == &boast || withPicture("StagePlant_thicket.png")(node);
-    });
+    const std::vector<engine::Node*> drawn = nodesWhere(
+        [&](engine::Node& node) { return &node == &boast || withPicture("StagePlant_thicket.png")(node); });
     ASSERT_EQ(drawn.size(), 2U);
     EXPECT_EQ(drawn.front(), &boast);
     player.wait(6);
