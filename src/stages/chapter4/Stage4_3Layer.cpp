@@ -117,9 +117,7 @@ void Stage4_3Layer::initMoneyBtn() {
 }
 
 void Stage4_3Layer::addMoney(int amount) {
-    // Asked: beside the counter, 6 below its middle. On the first day the counter is still dropping in from
-    // above the screen, and the first wage would be shown off it; so it goes beside the counter's resting
-    // place.
+    // It would go beside the counter where it is, but on the first day that is still above the screen.
     const float y = visibleSize().height + 1 - moneyBtn_->myGetHeight() / 2 - 6;
     moneyCostLbl_->setString(formatText("%+d", amount));
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, y));
