@@ -99,6 +99,8 @@ TEST_F(Stage6_2, TheHillsGreetingIsAStepOfTheScript) {
     player.runTo(1722);
     player.stopAt(1600);
     EXPECT_EQ(player.stepOfLine("STAGE6_2_HILL_1"), 2);
+    player.wait(0.5f);
+    player.checkTexts();
     player.screenshot("stage6-2-hill");
 }
 
