@@ -10,6 +10,7 @@
 #include "stage/StageMap.h"
 #include "stage/TransitionLayer.h"
 #include "stage/WinLayer.h"
+#include "widgets/TalkBox.h"
 
 namespace support {
 
@@ -115,6 +116,15 @@ void GameDriver::goOn(int lines) {
 void GameDriver::goOnAfter(const std::string& key) {
     waitForTextOf(key);
     goOn();
+}
+
+int GameDriver::stepOfLine(const std::string& key) {
+    for (const Node* node = &waitForTextOf(key); node; node = node->getParent()) {
+        if (dynamic_cast<const game::TalkBox*>(node)) {
+            return game::stageTagOf(node);
+        }
+    }
+    fail("the line " + key + " is in no talk box");
 }
 
 void GameDriver::talkUntil(const Condition& condition, const std::string& what, float seconds) {

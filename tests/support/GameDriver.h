@@ -73,6 +73,8 @@ public:
     void goOnAfter(const std::string& key);
     /// Taps away whatever is said until the condition holds.
     void talkUntil(const Condition& condition, const std::string& what, float seconds = 4 * PATIENCE);
+    /// Waits for the line of this key, and answers the script step that its bubble carries.
+    int stepOfLine(const std::string& key);
 
     // The course of an attempt.
     /// Until the curtain has opened; no time at all where there is none.

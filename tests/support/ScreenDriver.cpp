@@ -182,6 +182,13 @@ int ScreenDriver::timesHeard(const std::string& sound) const {
     return static_cast<int>(std::ranges::count(platform_.audio.played, sound));
 }
 
+std::vector<std::string> ScreenDriver::heardAmong(const std::set<std::string>& sounds) const {
+    std::vector<std::string> heard;
+    std::ranges::copy_if(platform_.audio.played, std::back_inserter(heard),
+                         [&](const std::string& sound) { return sounds.contains(sound); });
+    return heard;
+}
+
 void ScreenDriver::checkTexts() {
     for (const std::string& fault : textFaults()) {
         ADD_FAILURE() << fault << " " << ScreenDriver::whereabouts();

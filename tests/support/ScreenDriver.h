@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "support/HeadlessPlatform.h"
@@ -107,6 +108,8 @@ public:
     // Listening, to effects and music alike.
     int timesHeard(const std::string& sound) const;
     bool heard(const std::string& sound) const { return timesHeard(sound) > 0; }
+    /// Those of these sounds that have been heard, in the order of hearing.
+    std::vector<std::string> heardAmong(const std::set<std::string>& sounds) const;
     void forgetSounds() { platform_.audio.played.clear(); }
     /// Empty while none is playing.
     std::string music() const { return platform_.audio.musicPaused ? "" : platform_.audio.music; }

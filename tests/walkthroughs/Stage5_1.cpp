@@ -65,7 +65,7 @@ void sitOutTheMarchAndClimb(Driver& player) {
     player.surviveUntil([&] { return isSlimeWithin(player, {420, 120, 60, 48}); }, "the slimes to close in");
     player.surviveUntil([&] { return !isSlimeWithin(player, {294, 120, 186, 48}); }, "them to draw back");
     player.stopAt(338);
-    player.climbTo(380, 264);
+    player.climbTo(396, 264);  // onto the half brick
 }
 
 void leapOverTheSlimes(Driver& player) {

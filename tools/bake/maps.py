@@ -20,7 +20,7 @@ A map is a grid of one character a 24-point tile, top row first:
 "look: NAME" chooses what ground is made of, and "look M: NAME" makes the letter M solid ground of another look:
 
     turf      soil under one layer of turf
-    bare      the same without stones, to hide a patch of plain colour
+    bare      plain white earth, to hide a patch of white
     sods      turf and soil in layers, to hide BrickGround.png
     masonry   for the castle and the dark stages, to hide BrickCon.png
     bricks    to hide Brick.png
@@ -92,7 +92,7 @@ class Look:
 
 LOOKS = {
     "turf": Look("ground-soil"),
-    "bare": Look("ground-earth"),
+    "bare": Look("ground-paper"),
     "sods": Look("BrickGround", ("top",)),
     "masonry": Look("ground-masonry", tuple(SIDES)),
     "bricks": Look("Brick", tuple(SIDES)),

@@ -117,7 +117,7 @@ void Stage4_3Layer::initMoneyBtn() {
 }
 
 void Stage4_3Layer::addMoney(int amount) {
-    // Beside the counter's resting place: on the first day the counter itself is still above the screen.
+    // It would go beside the counter where it is, but on the first day that is still above the screen.
     const float y = visibleSize().height + 1 - moneyBtn_->myGetHeight() / 2 - 6;
     moneyCostLbl_->setString(formatText("%+d", amount));
     place(moneyCostLbl_, leftMiddle(moneyBtn_->getMaxX() + 12, y));
@@ -135,19 +135,18 @@ void Stage4_3Layer::initTouch() {
     // Another finger may have turned a page in the meantime.
     const auto letGo = [this](const Touch& touch) {
         if (touch.travel().x > BACK_SWIPE && canFlipBack()) {
-            swipedBack();
+            flipBack();
         }
     };
     getBook()->listenToTouches({.swallows = true, .began = grabsLeftPage, .ended = letGo});
 }
 
-void Stage4_3Layer::swipedBack() {
-    flipBack();
-    if (getCurPage() == 0) {
+void Stage4_3Layer::turnedBackTo(int page) {
+    if (page == 0) {
         reorderPage0();
         reportAchievement("ViolenceBeliever");
     } else {
-        addSentenceWhenBack(getCurPage());
+        addSentenceWhenBack(page);
     }
 }
 

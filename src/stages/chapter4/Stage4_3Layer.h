@@ -14,6 +14,7 @@ public:
 private:
     void initPageN(int n) override;
     void nextPageClicked() override;
+    void turnedBackTo(int page) override;
 
     void initPage0();
     void initDay(int day);
@@ -24,7 +25,6 @@ private:
     void addMoney(int amount);
 
     void initTouch();
-    void swipedBack();
     void addSentenceWhenBack(int day);
     void reorderPage0();
     void confessionTapped(TypeWriterTTF& confession);

@@ -7,8 +7,6 @@ namespace game {
 namespace {
 
 constexpr const char* RAIN_TIMER = "dropSlimes";
-/// Slimes of full size would jostle in the air, and catch on the corners of the bricks beside their lanes.
-constexpr float SLIME_SCALE = 0.8f;
 /// The x that they all make for.
 constexpr float MIDDLE = 480;
 /// In metres a second.
@@ -38,7 +36,6 @@ void SlimeRain::dropSlimes() {
 
 GameObject* SlimeRain::addSlime(float x) {
     GameObject* slime = GameObject::create("Slime_2.png");
-    slime->setScale(SLIME_SCALE);
     layer_.addProp(slime, leftBottom(x, 456), dynamicSolid.frictionless(), 11);
     markAsSlime(slime);
     slime->preSolveFunc = passHiddenBricks;

@@ -79,8 +79,9 @@ void Stage5_2Layer::addWing() {
 
 void Stage5_2Layer::giveWings() {
     Player* hero = getPlayer();
-    hero->idleFrameName = "Player_fly_1.png";
+    // He spreads them when he next stands still, which is at once unless he is in the air.
     hero->idle(true);
+    hero->idleFrameName = "Player_fly_1.png";
     hero->inputDirection = eDirection::None;
     hero->jumpInput = false;
 

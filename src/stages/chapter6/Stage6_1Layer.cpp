@@ -6,6 +6,9 @@ REGISTER_SCENE(Stage6_1Scene);
 
 namespace {
 
+/// The step of the stage's script that the hero's opening words stand for.
+enum ScriptStep { INTRO = 8 };
+
 constexpr SlimeArrival SLIMES[] = {
     {1, 0},
     {18, 2},
@@ -20,7 +23,6 @@ constexpr SlimeArrival SLIMES[] = {
     {55, 1, SlimeKind::Crowned},
     {55, 2, SlimeKind::Crowned},
 };
-constexpr int CROWNED_HP = 22;
 constexpr int LOOT_PER_HIT = 200;
 
 }  // namespace
@@ -29,13 +31,8 @@ Stage6_1Layer::Stage6_1Layer()
     : LaneDefenceLayer({.map = "TMX_6_1.tmx",
                         .helloKey = formatText("STAGE6_1_HELLO_%d", MiscUtil::getRandom(1, 3)),
                         .introKey = "STAGE6_1_PLAYER_1",
+                        .introStep = INTRO,
                         .slimes = SLIMES}) {}
-
-void Stage6_1Layer::equipSlime(PlantSlime* slime, int /*lane*/) {
-    slime->hp = CROWNED_HP;
-    addTo(slime, GameObject::create("Crown.png"), centered(slime->myGetWidth() / 2, slime->myGetHeight() + 5),
-          1);
-}
 
 void Stage6_1Layer::slimeDied(GameObject* slime) {
     if (stageTagOf<SlimeKind>(slime) == SlimeKind::Crowned && --crownedLeft_ == 0) {

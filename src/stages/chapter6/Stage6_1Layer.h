@@ -11,7 +11,6 @@ public:
     Stage6_1Layer();
 
 private:
-    void equipSlime(PlantSlime* slime, int lane) override;
     void slimeDied(GameObject* slime) override;
     void shootPig(GameObject* pig) override;
     void popCoinFrom(const GameObject* pig);

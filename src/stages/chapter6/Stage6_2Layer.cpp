@@ -26,6 +26,8 @@ constexpr int SLIME_COUNT = 5;
 constexpr float PIT_EDGE_X = 768;
 
 enum class HillPart { Face = 1, Brows };
+/// The step of the stage's script that the hill's bubble stands for.
+enum ScriptStep { HILL_SPEAKS = 2 };
 
 }  // namespace
 
@@ -244,7 +246,7 @@ void Stage6_2Layer::addBricksOverHill() {
 }
 
 void Stage6_2Layer::makeHillDialog() {
-    talkBox_ = addCuteRemark(*this, "STAGE6_2_HILL_1", Side::Left);
+    talkBox_ = addCuteRemark(*this, {.textKey = "STAGE6_2_HILL_1", .side = Side::Left, .step = HILL_SPEAKS});
     updateTalkBoxPosition();
     talkBox_->show(0.4f, false);
 }

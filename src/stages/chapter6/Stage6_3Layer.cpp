@@ -126,7 +126,7 @@ void Stage6_3Layer::addBridgeKeeper() {
 
 void Stage6_3Layer::makeSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    TalkBox* box = addCuteRemark(*this, "STAGE6_3_SLIME_1", Side::Right);
+    TalkBox* box = addCuteRemark(*this, {.textKey = "STAGE6_3_SLIME_1", .side = Side::Right});
     box->show(0.4f, false);
     box->setPosition({slime_->getMinX() - 20, slime_->getMaxY() + 10});
 }

@@ -8,6 +8,9 @@ REGISTER_SCENE(Stage7_1Scene);
 
 namespace {
 
+/// The step of the stage's script that the hero's opening words stand for.
+enum ScriptStep { INTRO = 9 };
+
 using enum SlimeKind;
 
 constexpr SlimeArrival SLIMES[] = {
@@ -28,6 +31,7 @@ Stage7_1Layer::Stage7_1Layer()
     : LaneDefenceLayer({.map = "TMX_7_1.tmx",
                         .helloKey = "STAGE7_1_HELLO_1",
                         .introKey = "STAGE7_1_PLAYER_1",
+                        .introStep = INTRO,
                         .slimes = SLIMES}),
       shovelOnlyLeft_(std::size(LAST_WAVE)) {}
 
@@ -111,7 +115,8 @@ void Stage7_1Layer::makeSpinning(PlantSlime* slime, int lane) {
 }
 
 void Stage7_1Layer::makeSlimeDialog() {
-    slimeTalkBox_ = addChild(TalkBox2::createBeside(localized("STAGE7_1_SLIME_1"), 200), Z_OVER_THICKET);
+    // Among the slimes, so that it comes out of the thicket with its slime.
+    slimeTalkBox_ = addChild(TalkBox2::createBeside(localized("STAGE7_1_SLIME_1"), 200), Z_SLIMES);
     slimeTalkBox_->show(0.1f);
 }
 
@@ -148,12 +153,13 @@ void Stage7_1Layer::refreshShadowLayer() {
     }
 }
 
+// The slime may have been shot dead in this very step.
 bool Stage7_1Layer::digUp(GameObject* slime, const Touch& touch) {
-    if (!isHuntingWithShovel() || !CooUtil::isNodeContainsTouch(slime, touch) || !killSlime(slime)) {
+    if (!isHuntingWithShovel() || !CooUtil::isNodeContainsTouch(slime, touch) || !slime->isVisible()) {
         return false;
     }
     reportAchievement("SlimeKiller");
-    playSound("Audio_brick_broken.mp3");
+    killSlime(slime, {"Audio_brick_broken.mp3", SLIME_CRY});
     GameObject* dig =
         addScenery("StagePlant_slime_shovel_1.png", centered(slime->getPosition()), Z_OVER_SLIMES);
     dig->runAction(

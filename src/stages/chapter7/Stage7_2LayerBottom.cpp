@@ -33,7 +33,7 @@ void Stage7_2Layer::addMine() {
     for (GameObject* brick : bricks) {
         const bool hidesSpring = brick == bricks[BRICK_WITH_THE_SPRING];
         brick->playerBeginContactFunc = [this, brick, hidesSpring](b2Vec2 normal) {
-            // One blow can touch several of a brick's edges.
+            // Each blow from below would break it, but one blow can touch several of its edges.
             if (normal.y <= 0 || std::exchange(brick->triggered, true)) {
                 return;
             }

@@ -15,6 +15,8 @@ REGISTER_SCENE(Stage7_3Scene);
 namespace {
 
 enum PipeFace { CUTE_FACE = 3, SMILING_FACE = 4 };
+/// The step of the stage's script that the base's bubble stands for.
+enum ScriptStep { BASE_SPEAKS = 2 };
 
 // The base's middle: at home, with its back to the ledge, and over the cliff.
 constexpr float BASE_HOME_X = 1584;
@@ -237,7 +239,9 @@ void Stage7_3Layer::backAwayToTheLeft() {
 
 void Stage7_3Layer::makeBaseCuteDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    talkBox_ = addCuteRemark(*this, "STAGE7_3_BASE_1", Side::Left, false);
+    talkBox_ = addCuteRemark(
+        *this,
+        {.textKey = "STAGE7_3_BASE_1", .side = Side::Left, .keptOnScreen = false, .step = BASE_SPEAKS});
     updateTalkBoxPosition();
     talkBox_->show(0.4f);
 }

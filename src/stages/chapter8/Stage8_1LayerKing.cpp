@@ -46,6 +46,7 @@ void Stage8_1Layer::addTurningPoint(float x, float speedX) {
     const Rect area{x, 0, 10, visibleSize().height};
     auto* sensor = addChild(SensorObject::createWithPolyShapeWithLeftBottom(getWorld(), area), Z_SLIMES);
     sensor->beginContactFunc = [this, speedX](Sprite* other, b2Contact*, b2Vec2) {
+        // Each entry would turn him, but one in the step of a slap must not set the slapped king off again.
         if (other == kingSlime_ && !lastSlapSide_) {
             kingSlime_->setSpeed(speedX, 0);
         }
@@ -70,6 +71,7 @@ void Stage8_1Layer::kingSlimeNormalBulletSend() {
     addKingBullet(0);
     kingSlime_->mySetSpriteFrame("Stage8_kingslime_cute.png");
     delayRun(0.4f, [this] {
+        // He would look normal again, but a slap in the meantime has changed his face for good.
         if (!lastSlapSide_) {
             kingSlime_->mySetSpriteFrame("Stage8_kingslime_normal.png");
         }

@@ -13,8 +13,6 @@ REGISTER_SCENE(Stage8_2Scene);
 
 namespace {
 
-/// The colour of the map's ground.
-constexpr Color SOIL{236, 236, 240};
 /// In metres a second.
 constexpr float SLIME_SPEED = 4;
 /// How far ahead of the hero the copy slime keeps, in points.
@@ -69,7 +67,7 @@ void Stage8_2Layer::addBottomlessPipe() {
     addScenery("Pipe.png", leftBottom(384, 96), Z_FRONT);
     addWall(tiles(16, 1, 1, 9));
     addWall(tiles(19, 1, 1, 9));
-    addTo(this, create<LayerColor>(SOIL, Size{96, 96}), leftBottom(384, 24), 31);
+    addTo(this, create<LayerColor>(WHITE, Size{96, 96}), leftBottom(384, 24), 31);
     for (const float column : {16.0f, 17.0f, 18.0f, 19.0f}) {
         addScenery("Pt_24.png", leftBottom(tile(column, 5)), 32);
         addScenery("Bt_24.png", leftBottom(tile(column, 1)), 32);

@@ -158,12 +158,13 @@ void Stage9_2Layer::addStaircase() {
 GameObject* Stage9_2Layer::addStair(Vec2 corner, int z) {
     GameObject* stair = addProp("Brick.png", leftBottom(corner), staticSolid.edges(), z);
     stair->playerBeginContactFunc = [this, stair](b2Vec2 normal) {
-        // From the side, his feet may also come down on the lower edge of its frame.
+        // Any touch from above would sting, but from the side his feet also meet the frame's lower edge.
         if (normal.y < 0 && getPlayer()->getMinY() > stair->getMidY()) {
             stingHero(*this, true);
         }
     };
     stair->beginContactFunc = [this, stair](Sprite* other, b2Contact*, b2Vec2) {
+        // Each touch of the missile would break it, but the missile meets its edges one by one.
         if (other == missile_ && !std::exchange(stair->triggered, true)) {
             missile_->mySetSpriteFrame("Missile_gbu_2.png");
             doJob([this, stair] { broken(stair); });

@@ -147,7 +147,7 @@ void Stage9_3Layer::addPillar() {
                                  staticSolid.edges(), Z_GROUND));
     }
     pillar.back()->playerBeginContactFunc = [this, pillar](b2Vec2 normal) {
-        // From the step below, his feet also touch the lower edge of its frame.
+        // Any touch from above would drop it, but from the step below his feet meet its lower edge too.
         if (normal.y < 0 && getPlayer()->getMinY() > pillar.back()->getMidY()) {
             letFall(pillar);
         }

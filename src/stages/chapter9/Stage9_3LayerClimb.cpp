@@ -136,7 +136,7 @@ void Stage9_3Layer::addSlime() {
 }
 
 void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
-    // A wall touches it with several edges at once, and must still turn it only once.
+    // Each touch from the side would turn it, but a wall touches it with several edges at once.
     const bool isAhead = normal.x * slime_->pace > 0;
     const bool isWall = obstacle.isVisible() && typeOf(&obstacle) != TYPE_SENSOR && &obstacle != getPlayer();
     if (isAhead && isWall && slime_->getPositionX() < SLIME_HOME_STRETCH) {
@@ -147,7 +147,8 @@ void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
 void Stage9_3Layer::showSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
     // The slime may arrive while it is far off the screen.
-    slimeBox_ = addCuteRemark(*this, "STAGE9_3_SLIME_1", Side::Right, false);
+    slimeBox_ =
+        addCuteRemark(*this, {.textKey = "STAGE9_3_SLIME_1", .side = Side::Right, .keptOnScreen = false});
     placeSlimeDialog();
     slimeBox_->show(0.4f, false);
 }

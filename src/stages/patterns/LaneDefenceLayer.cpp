@@ -13,6 +13,7 @@ constexpr float FAILURE_LINE = 120;
 /// A screen no wider than this would cut the box in half.
 constexpr float NARROW_SCREEN = 670;
 constexpr int PLAIN_SLIME_HP = 5;
+constexpr int CROWNED_SLIME_HP = 22;
 constexpr int SLIME_BOUNTY = 10;
 
 }  // namespace
@@ -70,6 +71,8 @@ void LaneDefenceLayer::beginDialog() {
     box->altStyle = true;
     box->setContent(localized(spec_.introKey));
     box->setEmojiFile("Emoji_hero_4.png");
+    box->setStageLayer(this);
+    setStageTag(box, spec_.introStep);
     box->goOnFunc = [this] { beginDefence(); };
     controls_->addChild(box, 70);
     box->setPosition(screenCenter());
@@ -99,9 +102,17 @@ void LaneDefenceLayer::makeSlime(int lane, SlimeKind kind) {
     slime->beginContactFunc = [this, slime](Sprite* other, b2Contact*, b2Vec2) {
         slimeMeets(slime, asGameObject(other));
     };
-    if (kind != SlimeKind::Plain) {
+    if (kind == SlimeKind::Crowned) {
+        crown(slime);
+    } else if (kind != SlimeKind::Plain) {
         equipSlime(slime, lane);
     }
+}
+
+void LaneDefenceLayer::crown(PlantSlime* slime) {
+    slime->hp = CROWNED_SLIME_HP;
+    addTo(slime, GameObject::create("Crown.png"), centered(slime->myGetWidth() / 2, slime->myGetHeight() + 5),
+          1);
 }
 
 bool LaneDefenceLayer::isBullet(const Node* node, BulletState state) {
@@ -126,13 +137,15 @@ void LaneDefenceLayer::shootSlime(PlantSlime* slime, GameObject* bullet) {
 }
 
 // Its body stays until the step is over, so being hidden is what marks it as dead.
-bool LaneDefenceLayer::killSlime(GameObject* slime) {
+bool LaneDefenceLayer::killSlime(GameObject* slime, std::initializer_list<const char*> sounds) {
     if (!slime->isVisible()) {
         return false;
     }
     slime->setVisible(false);
     remove(slime);
-    playSound("Audio_cnm_hurt.mp3");
+    for (const char* sound : sounds) {
+        playSound(sound);
+    }
     slimeDied(slime);
     return true;
 }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr const char* SLIME_CRY = "Audio_cnm_hurt.mp3";
+
 /// A slime's stage tag.
 enum class SlimeKind { Plain, Crowned, Spinning, ShovelOnly };
 /// A bullet's stage tag.
@@ -26,6 +28,8 @@ struct LaneDefenceSpec {
     /// The remark beside the pig's button.
     std::string helloKey;
     std::string introKey;
+    /// The intro's step in the stage's script, which its bubble carries as its stage tag.
+    StageTag introStep;
     std::span<const SlimeArrival> slimes;
 };
 
@@ -60,11 +64,12 @@ protected:
 
     /// Queues the slimes on the stage clock, counting from now.
     void makeSlimeLevels(std::span<const SlimeArrival> slimes);
-    /// Gives a new slime of a special kind its looks and powers.
-    virtual void equipSlime(PlantSlime* slime, int lane) = 0;
+    /// Gives a new slime of the stage's own special kinds its looks and powers.
+    virtual void equipSlime(PlantSlime* /*slime*/, int /*lane*/) {}
     virtual void shootSlime(PlantSlime* slime, GameObject* bullet);
-    /// Answers false if the slime is dead already: several things may reach it in one step.
-    bool killSlime(GameObject* slime);
+    /// Answers false if the slime is dead already: several things may reach it in one step. Otherwise it is
+    /// gone, to the sounds given.
+    bool killSlime(GameObject* slime, std::initializer_list<const char*> sounds = {SLIME_CRY});
     virtual void slimeDied(GameObject* slime) = 0;
 
     virtual void shootPig(GameObject* pig) = 0;
@@ -81,6 +86,7 @@ private:
     void beginDialog();
     void beginDefence();
     void makeSlime(int lane, SlimeKind kind);
+    static void crown(PlantSlime* slime);
     void slimeMeets(PlantSlime* slime, GameObject* other);
     void checkLine(GameObject* slime);
 

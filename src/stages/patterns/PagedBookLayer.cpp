@@ -57,7 +57,7 @@ void PagedBookLayer::nextPageClicked() {
 
 void PagedBookLayer::flipBack() {
     leftPage(curPage_)->setVisible(false);
-    --curPage_;
+    turnedBackTo(--curPage_);
     playSound(TURN_SOUND);
     turnLeaf({LEAF_FRAMES.rbegin(), LEAF_FRAMES.rend()}, rightPage(curPage_ + 1));
 }

@@ -31,6 +31,8 @@ protected:
     virtual void nextPageClicked();
     /// A turn has finished, in either direction.
     virtual void pageTurned() {}
+    /// The page has been turned back to, and the leaf is about to fall.
+    virtual void turnedBackTo(int /*page*/) {}
     /// Only while canFlipBack().
     void flipBack();
     bool canFlipBack() const { return curPage_ > 0 && !turning_; }

@@ -11,6 +11,7 @@ void launch(Player* hero) {
     hero->setNeedToUpdateSpeedY(LAUNCH_SPEED);
     hero->beginContactFunc = [hero](Sprite*, b2Contact*, b2Vec2 normal) {
         if (normal.y > 0) {
+            hero->setNeedToUpdateSpeedY(0);
             hero->keepSpeedY = false;
         }
     };

@@ -42,14 +42,18 @@ std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step) {
     return static_cast<std::size_t>(std::distance(talk.begin(), said)) + 1;
 }
 
-TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen) {
-    TalkBox* box = layer.addChild(TalkBox::create(200, side, side == Side::Left), 10);
+TalkBox* addCuteRemark(BaseStageLayer& layer, const CuteRemark& remark) {
+    TalkBox* box = layer.addChild(TalkBox::create(200, remark.side, remark.side == Side::Left), 10);
     box->fontSize = 16;
     box->goOnEnabled = false;
-    box->autoBalance = keptOnScreen;
-    box->setContent(localized(textKey));
+    box->autoBalance = remark.keptOnScreen;
+    box->setContent(localized(remark.textKey));
     box->setEmojiFile("Emoji_cute.png");
-    box->setAnchorType(lowerCornerOn(side));
+    box->setAnchorType(lowerCornerOn(remark.side));
+    box->setStageLayer(&layer);
+    if (remark.step) {
+        setStageTag(box, *remark.step);
+    }
     return box;
 }
 

@@ -60,8 +60,17 @@ struct Turn {
 /// is not in the talk.
 std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step);
 
+/// What a trap's small bubble says, and from which side.
+struct CuteRemark {
+    std::string textKey;
+    Side side;
+    bool keptOnScreen = true;
+    /// The bubble's stage tag, where the script gives it one.
+    std::optional<StageTag> step;
+};
+
 /// The small bubble of a trap that has something sweet to say and waits for no tap. It is for the caller to
 /// place, by its lower corner on the speaker's `side`, and to show.
-TalkBox* addCuteRemark(Node& layer, const std::string& textKey, Side side, bool keptOnScreen = true);
+TalkBox* addCuteRemark(BaseStageLayer& layer, const CuteRemark& remark);
 
 }  // namespace game

@@ -93,6 +93,16 @@ TEST_F(Stage4_3, ADayIsPaidOnceAndProtestsOnce) {
     EXPECT_EQ(nodesWhere(withText(player.textOf("STAGE4_3_PAGE_R_ANGRY_3"))).size(), 1U);
 }
 
+TEST_F(Stage4_3, TheDiaryConfessesBeforeTheLastLeafRustles) {
+    turnPages(4);
+    turnPages(-3);
+    player.forgetSounds();
+    turnPages(-1);
+    EXPECT_EQ(player.heardAmong({"Audio_misc_4.mp3", "Audio_menu_show.mp3"}),
+              (std::vector<std::string>{"Audio_misc_4.mp3", "Audio_menu_show.mp3"}));
+    EXPECT_TRUE(earned("ViolenceBeliever"));
+}
+
 TEST_F(Stage4_3, TwoFingersTurnOnlyOneLeaf) {
     turnPages(4);
     turnPages(-3);

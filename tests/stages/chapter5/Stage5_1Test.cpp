@@ -94,6 +94,20 @@ TEST_F(Stage5_1, ThePitAndTheLastSlimeCatchTheObviousWays) {
     expectTrapsToKill(player, {5, 1}, traps);
 }
 
+TEST_F(Stage5_1, FullSizedSlimesLandInTheirLanes) {
+    player.beginStage(5, 1);
+    runUnderTheBricks(player);
+    player.wait(1);
+    // By the height of their soles: six outer ones and the last slime, the guards, and three over the guards.
+    std::map<int, int> slimesAt;
+    for (const engine::Node* slime : player.findPictures("Slime_2.png")) {
+        EXPECT_EQ(slime->getBoundingBox().size(), slime->getContentSize());
+        ++slimesAt[static_cast<int>(std::round(slime->getBoundingBox().y))];
+    }
+    EXPECT_EQ(slimesAt, (std::map<int, int>{{120, 7}, {264, 2}, {408, 3}}));
+    player.screenshot("stage5-1-rain");
+}
+
 TEST_F(Stage5_1, AKnockWithNoSlimeOnTheBrickIsWasted) {
     player.beginStage(5, 1);
     runUnderTheBricks(player);

@@ -64,6 +64,13 @@ TEST_F(Stage5_2, TenMinutesOfFlightCostNoMoreThanTheFirst) {
     EXPECT_LT(late, 3 * early);
 }
 
+TEST_F(Stage5_2, TheHeroStandsOnWithHisWingsSpread) {
+    player.beginStage(5, 2);
+    takeTheWingsFacingRight(player);
+    player.waitFrames(1);
+    EXPECT_TRUE(player.seesPicture("Player_fly_1.png"));
+}
+
 TEST_F(Stage5_2, TrapsSpring) {
     const std::vector<Trap> traps{
         {"one flap to the right",

@@ -40,6 +40,15 @@ TEST(Stage6_1Field, FitsTheNarrowestScreen) {
     }
 }
 
+TEST(Stage6_1Field, TheHerosOpeningWordsAreAStepOfTheScript) {
+    for (const auto& [chapter, step] : {std::pair{6, 8}, {7, 9}}) {
+        Driver player;
+        player.openStage(chapter, 1);
+        player.waitForTransition();
+        EXPECT_EQ(player.stepOfLine(engine::formatText("STAGE%d_1_PLAYER_1", chapter)), step);
+    }
+}
+
 TEST_F(Stage6_1, PigPaysThreeTimesAndIsNotReplaced) {
     robPig(player);
     player.wait(3);

@@ -93,6 +93,17 @@ TEST_F(Stage6_2, TrapsSpring) {
     expectTrapsToKill(player, {6, 2}, traps);
 }
 
+TEST_F(Stage6_2, TheHillsGreetingIsAStepOfTheScript) {
+    player.openStage(6, 2);
+    reachTheHill(player);
+    player.runTo(1722);
+    player.stopAt(1600);
+    EXPECT_EQ(player.stepOfLine("STAGE6_2_HILL_1"), 2);
+    player.wait(0.5f);
+    player.checkTexts();
+    player.screenshot("stage6-2-hill");
+}
+
 TEST_F(Stage6_2, EndlessFishSpareAHeroOnTheGroundAndDoNotPileUp) {
     player.beginStage(6, 2);
     for (const float pipeEdge : {186.0f, 282.0f, 377.0f}) {

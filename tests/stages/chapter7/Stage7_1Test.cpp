@@ -69,6 +69,26 @@ TEST_F(Stage7_1, BoastEndsWithItsSlime) {
     player.waitForTextOf("STAGE7_1_BANNER_AWARD");
 }
 
+TEST_F(Stage7_1, BoastComesOutOfTheThicketBehindIt) {
+    shootFirstThreeSlimes(player);
+    const engine::Node& boast = player.waitForTextOf("STAGE7_1_SLIME_1");
+    const std::vector<engine::Node*> drawn = nodesWhere(
+        [&](engine::Node& node) { return &node == &boast || withPicture("StagePlant_thicket.png")(node); });
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn.front(), &boast);
+    player.wait(6);
+    player.screenshot("stage7-1-boast");
+}
+
+TEST_F(Stage7_1, ShovelCracksTheSlimeBeforeItCries) {
+    reachLastWave();
+    chooseTool(player, LaneTool::Shovel);
+    player.forgetSounds();
+    digUpSlimes(player, 1);
+    EXPECT_EQ(player.heardAmong({"Audio_brick_broken.mp3", "Audio_cnm_hurt.mp3"}),
+              (std::vector<std::string>{"Audio_brick_broken.mp3", "Audio_cnm_hurt.mp3"}));
+}
+
 TEST_F(Stage7_1, LastWaveYieldsToTheShovelButNotToABareFinger) {
     reachLastWave();
     useTool(player, LaneTool::Flower, 0, 0);

@@ -77,7 +77,7 @@ TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
     player.beginStage(7, 3);
     reachTheBase();
     const engine::Node& base = player.findPicture("Base.png");
-    player.waitForTextOf("STAGE7_3_BASE_1");
+    EXPECT_EQ(player.stepOfLine("STAGE7_3_BASE_1"), 2);
     player.jumpTo(1560);
     EXPECT_NEAR(base.getPositionX(), 1560 + 144, 3);
     player.checkTexts();

@@ -23,6 +23,17 @@ protected:
     }
 };
 
+TEST_F(Stage8_2, ThePipeSinksIntoPlainWhite) {
+    player.beginStage(8, 2);
+    const auto covers = player.findAll<engine::LayerColor>();
+    const auto isCover = [](const engine::LayerColor* layer) {
+        return layer->getContentSize() == engine::Size{96, 96};
+    };
+    ASSERT_EQ(std::ranges::count_if(covers, isCover), 1);
+    EXPECT_EQ((*std::ranges::find_if(covers, isCover))->getColor(), engine::WHITE);
+    player.screenshot("stage8-2-pipe");
+}
+
 TEST_F(Stage8_2, TrapsSpring) {
     const std::vector<Trap> traps{
         {"hesitating over the pipe", [] {}, A_FALL},
