@@ -1,5 +1,6 @@
 #include "platform/FileStorage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -25,22 +26,31 @@ bool writeToDisk(const std::string& path, const std::string& content) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
-/// Makes two running games take turns at the files of a folder.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        flock(descriptor_, LOCK_EX);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(descriptor_); }
-
-private:
-    int descriptor_;
-};
-
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+    }
+}
+
+// The lock belongs to the open file, so it ends with the process however that ends, and a lock file that
+// is left behind holds nobody back. A folder where no lock file can be made or opened, or whose file system
+// cannot lock, is played unlocked.
+bool FileStorage::claimSaveFolder() {
+    if (settingsPath_.empty()) {
+        return true;
+    }
+    const std::string lockPath = settingsPath_ + ".lock";
+    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (lock_->get() < 0) {
+        lock_.emplace(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
+    }
+    if (lock_->get() < 0) {
+        return true;
+    }
+    return flock(lock_->get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 bool FileStorage::exists(const std::string& path) const {
     std::error_code error;
@@ -66,7 +76,6 @@ bool FileStorage::writeAtomically(const std::string& path, const std::string& co
     if (path.empty()) {
         return false;
     }
-    const FolderLock lock(std::filesystem::path(path).parent_path());
     const std::string draft = path + ".new";
     if (writeToDisk(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) {
         return true;

@@ -8,6 +8,9 @@
 int main() {
     try {
         platform::Desktop desktop;
+        if (!desktop.claimTheSave()) {
+            return EXIT_FAILURE;
+        }
         engine::Director director(desktop.ports());
         engine::Application& application = game::start();
         if (!application.applicationDidFinishLaunching()) {
