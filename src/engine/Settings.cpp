@@ -22,8 +22,13 @@ void Settings::setUnreadableFileAside() {
 }
 
 void Settings::flush() {
-    if (!mayOverwrite_ || !storage_.writeAtomically(storage_.settingsPath(), writePlist(values_))) {
-        system_.logError("cannot save the game to " + storage_.settingsPath());
+    if (mayOverwrite_ && storage_.writeAtomically(storage_.settingsPath(), writePlist(values_))) {
+        return;
+    }
+    system_.logError("cannot save the game to " + storage_.settingsPath());
+    if (!hasFailed_) {
+        hasFailed_ = true;
+        onFirstFailedFlush();
     }
 }
 

@@ -33,6 +33,10 @@ std::string findResourceFolder() {
 FileStorage findStorage() {
     std::string resourceFolder = findResourceFolder();
     const SdlString dataFolder(SDL_GetPrefPath("Quillfern", "Tumbleroot"));
+    if (!dataFolder) {
+        // The game plays on all the same, and says so again, to the player, when it first tries to save.
+        logError(std::string("there is no folder for the saved game: ") + SDL_GetError());
+    }
     return {std::move(resourceFolder), dataFolder ? std::string(dataFolder.get()) + "settings.plist" : ""};
 }
 
