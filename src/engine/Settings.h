@@ -34,7 +34,7 @@ private:
         return value ? *value : fallback;
     }
 
-    void setUnreadableFileAside();
+    void setUnreadableFileAside(const std::string& problem);
 
     StoragePort& storage_;
     SystemPort& system_;
