@@ -26,6 +26,27 @@ bool writeToDisk(const std::string& path, const std::string& content) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+/// The system's own limit of links on one path.
+constexpr int MOST_LINKS = 40;
+
+/// Where a chain of symbolic links ends, whether or not a file is there yet. Nothing for a chain that never
+/// ends or cannot be read.
+std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
+    for (int link = 0; link < MOST_LINKS; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            return path;
+        }
+        const auto target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        // An absolute target replaces the folder.
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -72,12 +93,15 @@ std::optional<std::string> FileStorage::read(const std::string& path) const {
     return content;
 }
 
+// A linked save is written where the link leads, and the draft beside it, so that the rename stays within one
+// file system and the link stays in place.
 bool FileStorage::writeAtomically(const std::string& path, const std::string& content) {
-    if (path.empty()) {
+    const auto target = path.empty() ? std::nullopt : followLinks(path);
+    if (!target) {
         return false;
     }
-    const std::string draft = path + ".new";
-    if (writeToDisk(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    const std::string draft = target->string() + ".new";
+    if (writeToDisk(draft, content) && std::rename(draft.c_str(), target->c_str()) == 0) {
         return true;
     }
     unlink(draft.c_str());
@@ -85,11 +109,15 @@ bool FileStorage::writeAtomically(const std::string& path, const std::string& co
 }
 
 std::optional<std::string> FileStorage::setAside(const std::string& path) {
-    std::string newPath = path + ".unreadable";
-    for (int number = 2; exists(newPath); ++number) {
-        newPath = path + ".unreadable-" + std::to_string(number);
+    const auto target = followLinks(path);
+    if (!target) {
+        return std::nullopt;
     }
-    if (std::rename(path.c_str(), newPath.c_str()) != 0) {
+    std::string newPath = target->string() + ".unreadable";
+    for (int number = 2; exists(newPath); ++number) {
+        newPath = target->string() + ".unreadable-" + std::to_string(number);
+    }
+    if (std::rename(target->c_str(), newPath.c_str()) != 0) {
         return std::nullopt;
     }
     return newPath;
