@@ -112,6 +112,18 @@ std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth) {
     return kind == "dict" ? dictionary(node, depth) : std::nullopt;
 }
 
+std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+        return std::nullopt;
+    }
+    auto root = reader.value(document.child("plist").child("dict"), 0);
+    if (!root) {
+        return std::nullopt;
+    }
+    return std::get<PlistDictionary>(std::move(root->content));
+}
+
 struct Writer {
     pugi::xml_node parent;
 
@@ -152,22 +164,6 @@ std::optional<float> lookUpNumber(const PlistDictionary& dictionary, std::string
     const auto entry = dictionary.find(key);
     return entry == dictionary.end() ? std::nullopt : asNumber(entry->second);
 }
-
-namespace {
-
-std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader) {
-    pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
-        return std::nullopt;
-    }
-    auto root = reader.value(document.child("plist").child("dict"), 0);
-    if (!root) {
-        return std::nullopt;
-    }
-    return std::get<PlistDictionary>(std::move(root->content));
-}
-
-}  // namespace
 
 std::optional<PlistDictionary> parsePlist(const std::string& text) {
     Reader reader(false);

@@ -40,6 +40,7 @@ struct SalvagedPlist {
 /// What can be read of a well-formed property list that holds one dictionary: a value that cannot be read,
 /// such as data, a date or a typo, is left out, and an integer beyond an int's range stops at its limit.
 std::optional<SalvagedPlist> salvagePlist(const std::string& text);
+
 std::string writePlist(const PlistDictionary& dictionary);
 
 }  // namespace engine

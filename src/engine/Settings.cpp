@@ -8,12 +8,12 @@ Settings::Settings(StoragePort& storage, SystemPort& system) : storage_(storage)
         return;
     }
     auto stored = salvagePlist(storage_.read(path).value_or(""));
-    if (stored) {
-        values_ = std::move(stored->dictionary);
-    }
     if (!stored) {
         setUnreadableFileAside("cannot read the saved game " + path + "; starting afresh");
-    } else if (!stored->isWhole) {
+        return;
+    }
+    values_ = std::move(stored->dictionary);
+    if (!stored->isWhole) {
         setUnreadableFileAside("cannot read all of the saved game " + path + "; going on with the rest");
     }
 }
