@@ -8,6 +8,7 @@
 int main() {
     try {
         platform::Desktop desktop;
+        // Two games on one save would each write their own copy of it over the other's.
         if (!desktop.claimTheSave()) {
             return EXIT_FAILURE;
         }
