@@ -10,6 +10,11 @@ namespace {
 
 constexpr Size DESIGN_SIZE{800, 480};
 
+// Otherwise the player would learn it only at the next launch, from the progress that is gone.
+void tellThatTheGameIsNotSaved() {
+    systemPort().showMessageBox(localized("SAVE_FAILED"), "Tumbleroot");
+}
+
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -20,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ShareManager::initShare();
     AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
     LocalizeManager::sharedInstance().initLoad();
+    settings().onFirstFailedFlush = tellThatTheGameIsNotSaved;
     // The pad and the corner buttons that every stage shows share one texture, and so one draw call.
     resources().loadSheet("Controls.plist");
     Scene* splash = createSplash_();

@@ -1,6 +1,7 @@
 #include "engine/Plist.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -11,11 +12,28 @@ namespace {
 
 constexpr int DEEPEST_NESTING = 32;
 
-std::optional<PlistValue> readValue(pugi::xml_node node, int depth);
+/// Reads values strictly, or salvages what it can: then a value that cannot be read is left out, and an
+/// integer beyond an int's range stops at its limit. Either way it notes that the text was not read whole.
+class Reader {
+public:
+    explicit Reader(bool salvaging) : salvaging_(salvaging) {}
 
-template <class Number>
-std::optional<PlistValue> readNumber(std::string_view text) {
-    Number number{};
+    std::optional<PlistValue> value(pugi::xml_node node, int depth);
+    bool hasLostSome() const { return hasLostSome_; }
+
+private:
+    std::optional<PlistValue> integer(std::string_view text);
+    std::optional<PlistValue> array(pugi::xml_node node, int depth);
+    std::optional<PlistValue> dictionary(pugi::xml_node node, int depth);
+    /// Whether reading may go on without a value that could not be read.
+    bool skipsUnreadable();
+
+    bool salvaging_;
+    bool hasLostSome_ = false;
+};
+
+std::optional<PlistValue> readReal(std::string_view text) {
+    double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
@@ -23,34 +41,55 @@ std::optional<PlistValue> readNumber(std::string_view text) {
     return PlistValue{number};
 }
 
-std::optional<PlistValue> readArray(pugi::xml_node node, int depth) {
+bool Reader::skipsUnreadable() {
+    hasLostSome_ = true;
+    return salvaging_;
+}
+
+std::optional<PlistValue> Reader::integer(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (error == std::errc()) {
+        return PlistValue{number};
+    }
+    if (error != std::errc::result_out_of_range || !skipsUnreadable()) {
+        return std::nullopt;
+    }
+    using Limits = std::numeric_limits<int>;
+    return PlistValue{text.starts_with('-') ? Limits::min() : Limits::max()};
+}
+
+std::optional<PlistValue> Reader::array(pugi::xml_node node, int depth) {
     PlistArray array;
     for (const pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) {
             continue;
         }
-        auto value = readValue(child, depth + 1);
-        if (!value) {
+        if (auto item = value(child, depth + 1)) {
+            array.push_back(std::move(*item));
+        } else if (!skipsUnreadable()) {
             return std::nullopt;
         }
-        array.push_back(std::move(*value));
     }
     return PlistValue{std::move(array)};
 }
 
-std::optional<PlistValue> readDictionary(pugi::xml_node node, int depth) {
+std::optional<PlistValue> Reader::dictionary(pugi::xml_node node, int depth) {
     PlistDictionary dictionary;
     for (const pugi::xml_node key : node.children("key")) {
-        auto value = readValue(key.next_sibling(), depth + 1);
-        if (!value) {
+        if (auto item = value(key.next_sibling(), depth + 1)) {
+            dictionary[key.child_value()] = std::move(*item);
+        } else if (!skipsUnreadable()) {
             return std::nullopt;
         }
-        dictionary[key.child_value()] = std::move(*value);
     }
     return PlistValue{std::move(dictionary)};
 }
 
-std::optional<PlistValue> readValue(pugi::xml_node node, int depth) {
+std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth) {
     const std::string_view kind = node.name();
     if (depth > DEEPEST_NESTING) {
         return std::nullopt;
@@ -59,18 +98,30 @@ std::optional<PlistValue> readValue(pugi::xml_node node, int depth) {
         return PlistValue{kind == "true"};
     }
     if (kind == "integer") {
-        return readNumber<int>(node.child_value());
+        return integer(node.child_value());
     }
     if (kind == "real") {
-        return readNumber<double>(node.child_value());
+        return readReal(node.child_value());
     }
     if (kind == "string") {
         return PlistValue{std::string(node.child_value())};
     }
     if (kind == "array") {
-        return readArray(node, depth);
+        return array(node, depth);
     }
-    return kind == "dict" ? readDictionary(node, depth) : std::nullopt;
+    return kind == "dict" ? dictionary(node, depth) : std::nullopt;
+}
+
+std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+        return std::nullopt;
+    }
+    auto root = reader.value(document.child("plist").child("dict"), 0);
+    if (!root) {
+        return std::nullopt;
+    }
+    return std::get<PlistDictionary>(std::move(root->content));
 }
 
 struct Writer {
@@ -115,15 +166,17 @@ std::optional<float> lookUpNumber(const PlistDictionary& dictionary, std::string
 }
 
 std::optional<PlistDictionary> parsePlist(const std::string& text) {
-    pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    Reader reader(false);
+    return readPlist(text, reader);
+}
+
+std::optional<SalvagedPlist> salvagePlist(const std::string& text) {
+    Reader reader(true);
+    auto dictionary = readPlist(text, reader);
+    if (!dictionary) {
         return std::nullopt;
     }
-    auto root = readValue(document.child("plist").child("dict"), 0);
-    if (!root) {
-        return std::nullopt;
-    }
-    return std::get<PlistDictionary>(std::move(root->content));
+    return SalvagedPlist{std::move(*dictionary), !reader.hasLostSome()};
 }
 
 std::string writePlist(const PlistDictionary& dictionary) {

@@ -30,6 +30,17 @@ std::optional<float> lookUpNumber(const PlistDictionary& dictionary, std::string
 
 /// Nothing unless the text is a well-formed property list that holds one dictionary.
 std::optional<PlistDictionary> parsePlist(const std::string& text);
+
+struct SalvagedPlist {
+    PlistDictionary dictionary;
+    /// False if a value was left out or an integer cut to an int's range.
+    bool isWhole = true;
+};
+
+/// What can be read of a well-formed property list that holds one dictionary: a value that cannot be read,
+/// such as data, a date or a typo, is left out, and an integer beyond an int's range stops at its limit.
+std::optional<SalvagedPlist> salvagePlist(const std::string& text);
+
 std::string writePlist(const PlistDictionary& dictionary);
 
 }  // namespace engine

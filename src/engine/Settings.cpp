@@ -3,27 +3,36 @@
 namespace engine {
 
 Settings::Settings(StoragePort& storage, SystemPort& system) : storage_(storage), system_(system) {
-    if (!storage_.exists(storage_.settingsPath())) {
+    const std::string path = storage_.settingsPath();
+    if (!storage_.exists(path)) {
         return;
     }
-    if (auto stored = parsePlist(storage_.read(storage_.settingsPath()).value_or(""))) {
-        values_ = std::move(*stored);
-    } else {
-        setUnreadableFileAside();
+    auto stored = salvagePlist(storage_.read(path).value_or(""));
+    if (!stored) {
+        setUnreadableFileAside("cannot read the saved game " + path + "; starting afresh");
+        return;
+    }
+    values_ = std::move(stored->dictionary);
+    if (!stored->isWhole) {
+        setUnreadableFileAside("cannot read all of the saved game " + path + "; going on with the rest");
     }
 }
 
-void Settings::setUnreadableFileAside() {
-    const std::string path = storage_.settingsPath();
-    const auto newPath = storage_.setAside(path);
+// The next flush would put what this run could read in the file's place, so the file as it was is kept.
+void Settings::setUnreadableFileAside(const std::string& problem) {
+    const auto newPath = storage_.setAside(storage_.settingsPath());
     mayOverwrite_ = newPath.has_value();
-    system_.logError("cannot read the saved game " + path + "; starting afresh and " +
-                     (newPath ? "keeping it as " + *newPath : "leaving it untouched"));
+    system_.logError(problem + " and " + (newPath ? "keeping it as " + *newPath : "leaving it untouched"));
 }
 
 void Settings::flush() {
-    if (!mayOverwrite_ || !storage_.writeAtomically(storage_.settingsPath(), writePlist(values_))) {
-        system_.logError("cannot save the game to " + storage_.settingsPath());
+    if (mayOverwrite_ && storage_.writeAtomically(storage_.settingsPath(), writePlist(values_))) {
+        return;
+    }
+    system_.logError("cannot save the game to " + storage_.settingsPath());
+    if (!hasFailed_) {
+        hasFailed_ = true;
+        onFirstFailedFlush();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Plist.h"
 #include "engine/Ports.h"
 
@@ -23,6 +24,9 @@ public:
 
     void flush();
 
+    /// Told the first time in a run that a flush fails, so that the player can be told too.
+    Callback<> onFirstFailedFlush;
+
 private:
     template <class T>
     T get(std::string_view key, const T& fallback) const {
@@ -30,12 +34,13 @@ private:
         return value ? *value : fallback;
     }
 
-    void setUnreadableFileAside();
+    void setUnreadableFileAside(const std::string& problem);
 
     StoragePort& storage_;
     SystemPort& system_;
     PlistDictionary values_;
     bool mayOverwrite_ = true;
+    bool hasFailed_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/Log.h"
 #include "platform/SdlInput.h"
 
 namespace platform {
@@ -10,6 +11,15 @@ namespace platform {
 namespace {
 
 using SdlString = Owned<char, SDL_free>;
+
+/// The game's own screen is this size too.
+constexpr engine::Size SCREEN{800, 480};
+
+constexpr Translations SAVE_IN_USE = {
+    "Tumbleroot is already running on this saved game. Play on in its window: this one will close.",
+    "Tumbleroot 已经在用这份存档运行了。请到那个窗口里接着玩，这个窗口会关掉。",
+    "Tumbleroot 已經在用這份存檔執行了。請到那個視窗裡接著玩，這個視窗會關掉。",
+};
 
 std::string findResourceFolder() {
     const SdlString programFolder(SDL_GetBasePath());
@@ -23,6 +33,10 @@ std::string findResourceFolder() {
 FileStorage findStorage() {
     std::string resourceFolder = findResourceFolder();
     const SdlString dataFolder(SDL_GetPrefPath("Quillfern", "Tumbleroot"));
+    if (!dataFolder) {
+        // The game plays on all the same, and says so again, to the player, when it first tries to save.
+        logError(std::string("there is no folder for the saved game: ") + SDL_GetError());
+    }
     return {std::move(resourceFolder), dataFolder ? std::string(dataFolder.get()) + "settings.plist" : ""};
 }
 
@@ -46,6 +60,11 @@ private:
     Clock::time_point lastBeat_ = Clock::now() - BEAT;
 };
 
+bool answers(const SDL_Event& event) {
+    return event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_FINGERDOWN;
+}
+
 void playWhileInForeground(engine::Director& director, SdlInput& input) {
     Metronome metronome;
     while (director.isAnimating() && !director.hasEnded()) {
@@ -62,6 +81,32 @@ void playWhileInForeground(engine::Director& director, SdlInput& input) {
 }  // namespace
 
 Desktop::Desktop() : storage_(findStorage()) {}
+
+bool Desktop::claimTheSave() {
+    if (storage_.claimSaveFolder()) {
+        return true;
+    }
+    logError("another game is running on the saved game in " +
+             std::filesystem::path(storage_.settingsPath()).parent_path().string());
+    system_.tell(SAVE_IN_USE);
+    waitForTheMessageToBeRead();
+    return false;
+}
+
+// On a blank screen of its own, as no game runs behind it.
+void Desktop::waitForTheMessageToBeRead() {
+    engine::DrawList frame;
+    frame.reset(window_.openView("Tumbleroot", SCREEN));
+    frame.addQuad({}, frame.screen(), engine::WHITE);
+    window_.present(frame);
+    for (SDL_Event event; messageBox_.isOpen() && SDL_WaitEvent(&event) != 0;) {
+        if (answers(event)) {
+            messageBox_.close();
+        } else {
+            window_.present(frame);
+        }
+    }
+}
 
 void Desktop::run(engine::Director& director, engine::Application& application) {
     SdlInput input(director, application, window_, messageBox_);

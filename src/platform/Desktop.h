@@ -17,10 +17,15 @@ public:
     Desktop();
 
     engine::Ports ports() { return {window_, text_, audio_, storage_, system_}; }
+    /// Keeps other games off the saved game while this one plays. If another game holds it, says so, waits
+    /// for the player to read it, and answers false: then this game must end without touching the save.
+    bool claimTheSave();
     /// Plays until the game ends or its window is closed.
     void run(engine::Director& director, engine::Application& application);
 
 private:
+    void waitForTheMessageToBeRead();
+
     FileStorage storage_;
     PangoText text_;
     MessageBox messageBox_{text_};

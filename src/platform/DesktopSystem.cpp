@@ -1,6 +1,5 @@
 #include "platform/DesktopSystem.h"
 
-#include <array>
 #include <ctime>
 #include <random>
 
@@ -11,9 +10,6 @@ namespace platform {
 namespace {
 
 constexpr const char* BRIDGE_CLASS = "com/quillfern/Tumbleroot/AndroidBridgeManager";
-
-/// One text for each Locale, in its order.
-using Translations = std::array<const char*, 3>;
 
 constexpr Translations NO_STORE_TO_RATE_IN = {
     "There is no store here to rate us in, so we have put you down for five stars. Thank you!",
@@ -48,13 +44,13 @@ void DesktopSystem::showMessageBox(const std::string& message, const std::string
     messageBox_.show(message, title);
 }
 
+void DesktopSystem::tell(const Translations& message) {
+    showMessageBox(message[static_cast<std::size_t>(locale_)], "Tumbleroot");
+}
+
 std::optional<int> DesktopSystem::callJava(const engine::JavaMethod& method) {
     const auto is = [&method](const char* name, const char* signature) {
         return method.className == BRIDGE_CLASS && method.name == name && method.signature == signature;
-    };
-    const auto tell = [this](const Translations& message) {
-        showMessageBox(message[static_cast<std::size_t>(locale_)], "Tumbleroot");
-        return 0;
     };
     if (is("nativeIsSimplifiedChinese", "()Z")) {
         return locale_ == Locale::SimplifiedChinese;
@@ -63,10 +59,12 @@ std::optional<int> DesktopSystem::callJava(const engine::JavaMethod& method) {
         return locale_ == Locale::TraditionalChinese;
     }
     if (is("nativeRateUs", "()V")) {
-        return tell(NO_STORE_TO_RATE_IN);
+        tell(NO_STORE_TO_RATE_IN);
+        return 0;
     }
     if (is("nativeGetMoreWandrelGames", "()V")) {
-        return tell(NO_STORE_TO_BROWSE);
+        tell(NO_STORE_TO_BROWSE);
+        return 0;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "platform/FileStorage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -25,22 +26,52 @@ bool writeToDisk(const std::string& path, const std::string& content) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
-/// Makes two running games take turns at the files of a folder.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        flock(descriptor_, LOCK_EX);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(descriptor_); }
+/// The system's own limit of links on one path.
+constexpr int MOST_LINKS = 40;
 
-private:
-    int descriptor_;
-};
+/// Where a chain of symbolic links ends, whether or not a file is there yet. Nothing for a chain that never
+/// ends or cannot be read.
+std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
+    for (int link = 0; link < MOST_LINKS; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            return path;
+        }
+        const auto target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        // An absolute target replaces the folder.
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+    }
+}
+
+// The lock belongs to the open file, so it ends with the process however that ends, and a lock file that
+// is left behind holds nobody back. A folder where no lock file can be made or opened, or whose file system
+// cannot lock, is played unlocked.
+bool FileStorage::claimSaveFolder() {
+    if (settingsPath_.empty()) {
+        return true;
+    }
+    const std::string lockPath = settingsPath_ + ".lock";
+    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (lock_->get() < 0) {
+        lock_.emplace(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
+    }
+    if (lock_->get() < 0) {
+        return true;
+    }
+    return flock(lock_->get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 bool FileStorage::exists(const std::string& path) const {
     std::error_code error;
@@ -62,13 +93,15 @@ std::optional<std::string> FileStorage::read(const std::string& path) const {
     return content;
 }
 
+// A linked save is written where the link leads, and the draft beside it, so that the rename stays within one
+// file system and the link stays in place.
 bool FileStorage::writeAtomically(const std::string& path, const std::string& content) {
-    if (path.empty()) {
+    const auto target = path.empty() ? std::nullopt : followLinks(path);
+    if (!target) {
         return false;
     }
-    const FolderLock lock(std::filesystem::path(path).parent_path());
-    const std::string draft = path + ".new";
-    if (writeToDisk(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    const std::string draft = target->string() + ".new";
+    if (writeToDisk(draft, content) && std::rename(draft.c_str(), target->c_str()) == 0) {
         return true;
     }
     unlink(draft.c_str());
@@ -76,11 +109,15 @@ bool FileStorage::writeAtomically(const std::string& path, const std::string& co
 }
 
 std::optional<std::string> FileStorage::setAside(const std::string& path) {
-    std::string newPath = path + ".unreadable";
-    for (int number = 2; exists(newPath); ++number) {
-        newPath = path + ".unreadable-" + std::to_string(number);
+    const auto target = followLinks(path);
+    if (!target) {
+        return std::nullopt;
     }
-    if (std::rename(path.c_str(), newPath.c_str()) != 0) {
+    std::string newPath = target->string() + ".unreadable";
+    for (int number = 2; exists(newPath); ++number) {
+        newPath = target->string() + ".unreadable-" + std::to_string(number);
+    }
+    if (std::rename(target->c_str(), newPath.c_str()) != 0) {
         return std::nullopt;
     }
     return newPath;

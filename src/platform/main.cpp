@@ -9,6 +9,10 @@
 int main() {
     try {
         platform::Desktop desktop;
+        // Two games on one save would each write their own copy of it over the other's.
+        if (!desktop.claimTheSave()) {
+            return EXIT_FAILURE;
+        }
         engine::Director director(desktop.ports());
         engine::Application& application = game::start(game::createSplashScene);
         if (!application.applicationDidFinishLaunching()) {

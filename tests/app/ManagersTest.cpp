@@ -5,6 +5,8 @@
 #include "frontend/SplashScene.h"
 #include "stage/StageMap.h"
 #include "support/GameTest.h"
+#include "walkthroughs/Prologue.h"
+#include "walkthroughs/Splash.h"
 #include "widgets/AchieveBanner.h"
 
 namespace support {
@@ -27,6 +29,18 @@ TEST_F(Launch, GrantsCoinsOnceAndCountsEveryLaunch) {
     player.wait(1.7f);
     EXPECT_EQ(player.coins(), 7);
     EXPECT_EQ(player.stored(Saved::launchCount), 2);
+}
+
+TEST_F(Launch, AGameThatCannotBeSavedSaysSoOnceInThePlayersLanguageAndPlaysOn) {
+    player.expectError("cannot save the game");
+    player.device().locale = Locale::SimplifiedChinese;
+    player.platform().storage.readOnly = true;
+    launchThroughSplash(player);
+    playStage1_1(player);
+    const auto& boxes = player.platform().system.messageBoxes;
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].message, player.textOf("SAVE_FAILED"));
+    EXPECT_NE(boxes[0].message, " ");
 }
 
 TEST_F(Launch, TheBackgroundPausesTheMusic) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -103,7 +105,7 @@ TEST_F(SettingsFile, KeepsWhatWasFlushedAndGivesDefaultsForTheWrongType) {
 TEST_F(SettingsFile, IsSetAsideWhenUnreadable) {
     player.expectError("cannot read the saved game");
     for (const std::string& damaged :
-         {std::string(), std::string("<plist><dict><key>a"), plist("<key>a</key><integer>1x</integer>")}) {
+         {std::string(), std::string("<plist><dict><key>a"), std::string("<plist/>")}) {
         storage.files = {{path, damaged}};
         startWithEmptyScene();
         settings().setInteger("a", 2);
@@ -111,6 +113,29 @@ TEST_F(SettingsFile, IsSetAsideWhenUnreadable) {
         EXPECT_EQ(storage.files.at(path + ".unreadable"), damaged);
         EXPECT_EQ(player.saved().getInteger("a", 0), 2);
     }
+}
+
+TEST_F(SettingsFile, KeepsWhatItCanReadOfAFileWithForeignValuesAndSetsTheFileAside) {
+    player.expectError("cannot read all of the saved game");
+    const std::string odd = plist(
+        "<key>chapter</key><integer>5</integer>"
+        "<key>picture</key><data>AAAA</data>"
+        "<key>coins</key><integer>4294967296</integer>"
+        "<key>debt</key><integer>-99999999999999999999999</integer>"
+        "<key>typo</key><integer>1x</integer>"
+        "<key>when</key><date>2024-05-17T00:00:00Z</date>"
+        "<key>flag</key><true/>");
+    storage.files = {{path, odd}};
+    startWithEmptyScene();
+    EXPECT_EQ(settings().getInteger("chapter", 1), 5);
+    EXPECT_EQ(settings().getInteger("coins", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings().getInteger("debt", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(settings().getInteger("typo", 7), 7);
+    EXPECT_EQ(settings().getString("picture", "none"), "none");
+    EXPECT_TRUE(settings().getBool("flag", false));
+    EXPECT_EQ(storage.files.at(path + ".unreadable"), odd);
+    settings().flush();
+    EXPECT_EQ(player.saved().getInteger("chapter", 1), 5);
 }
 
 TEST_F(SettingsFile, IsNeverOverwrittenWhenItCannotBeSetAside) {

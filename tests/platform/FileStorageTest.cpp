@@ -88,6 +88,38 @@ TEST_F(SettingsOnDisk, AFullDiskLeavesTheOldFile) {
     EXPECT_EQ(storage.read(path), "old");
 }
 
+TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndSetAsideWhereTheLinksLead) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.pathOf("cloud/deeper"));
+    const std::string target = folder.pathOf("cloud/deeper/save.plist");
+    const std::pair<std::string, std::string> chains[] = {
+        {"link to a file that is not there yet", target},
+        {"relative link", "cloud/deeper/save.plist"},
+        {"chain of links", folder.pathOf("cloud/hop")},
+    };
+    fs::create_symlink("deeper/save.plist", folder.pathOf("cloud/hop"));
+    for (const auto& [chain, destination] : chains) {
+        fs::remove(target);
+        fs::remove(path);
+        fs::create_symlink(destination, path);
+        EXPECT_TRUE(storage.writeAtomically(path, "new")) << chain;
+        EXPECT_TRUE(fs::is_symlink(path)) << chain;
+        EXPECT_EQ(storage.read(target), "new") << chain;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.pathOf("cloud/deeper")), {}), 1) << chain;
+    }
+    EXPECT_EQ(storage.setAside(path), target + ".unreadable");
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SettingsOnDisk, ALoopOfLinksIsNeitherWrittenNorSetAside) {
+    std::filesystem::create_symlink(path, path + ".other");
+    std::filesystem::create_symlink(path + ".other", path);
+    EXPECT_FALSE(storage.writeAtomically(path, "new"));
+    EXPECT_FALSE(storage.setAside(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
 TEST_F(SettingsOnDisk, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(storage.read(folder.pathOf("")));
     EXPECT_FALSE(storage.read("/dev/zero"));
