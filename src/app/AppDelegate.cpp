@@ -19,6 +19,8 @@ void tellThatTheGameIsNotSaved() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::get();
+    // The engine ticks at 1/60 s, draws in 2D and shows no statistics by itself. The view keeps 800 by 480
+    // points whatever the window's shape, with bars at the sides, rather than widening with the screen.
     if (!director.hasView()) {
         director.openView("Tumbleroot", DESIGN_SIZE);
     }
@@ -30,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     resources().loadSheet("Controls.plist");
     Scene* splash = createSplash_();
     director.replaceScene(splash);
+    // Without a splash there would be nothing to run but an empty window, so the launch fails instead.
     return splash != nullptr;
 }
 

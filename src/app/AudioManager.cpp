@@ -41,6 +41,7 @@ void AudioManager::stopAllEffect() {
 }
 
 void AudioManager::playBackgroundMusic(const std::string& name, bool loop) {
+    // No name is no piece: it would neither play nor be worth restarting when sound comes back on.
     if (name.empty()) {
         return;
     }
@@ -75,6 +76,7 @@ void AudioManager::enableSoundAndMusic(bool on) {
     if (on) {
         playBackgroundMusic(bgmBeforeStop_, true);
     } else {
+        // The piece playing needs no copying into the remembered one: every piece asked for is remembered.
         stopAllEffect();
         stopBackgroundMusic();
     }

@@ -11,6 +11,7 @@ class CooUtil {
 public:
     /// In the grandparent's space, for a parent that is neither scaled nor turned.
     static Rect getBoundsInParentParent(const Node* node);
+    // The position alone in the grandparent's space is not here: nothing asks for it.
 
     static Vec2 getPointInCorner(const Rect& rect, Corner corner);
     static Vec2 getPointInCorner(const Node* node, Corner corner);

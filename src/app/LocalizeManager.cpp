@@ -48,6 +48,7 @@ bool LocalizeManager::load(const std::string& file) {
 
 void LocalizeManager::initLoad() {
     const std::string chosen = Saved::chosenTextTable.get();
+    // A chosen table that exists but no longer loads gives way to the built-in one, rather than to no texts.
     if (chosen.empty() || !resources().exists(chosen) || !load(chosen)) {
         load(builtInTable());
     }
@@ -61,6 +62,7 @@ void LocalizeManager::i18nFileChossedInMangager(const std::string& path) {
 }
 
 std::string LocalizeManager::getStringByKey(const std::string& key) const {
+    // The empty key stands for no key at all.
     if (key.empty() || !localizeDictionary_) {
         return "";
     }

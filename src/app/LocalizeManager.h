@@ -21,6 +21,7 @@ public:
     static int getCurrentLanguage();
     /// "Name_zh_tw.png" or "Name_zh.png" where the language asks for it and it exists, else the name itself.
     static std::string makeResourceFileName(const std::string& name);
+    // No dialog for choosing a table here: the title screen's button for it is never shown on this edition.
 
 private:
     bool load(const std::string& file);

@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+// Any byte but a UTF-8 continuation starts a character, so an accented letter or an emoji counts once and
+// is never cut in half, where a rule of one byte or three would split them; Latin and Chinese count the same.
 bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }

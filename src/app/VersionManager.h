@@ -14,6 +14,7 @@ public:
     static bool isIOS() { return sharedInstance().edition == Edition::IOS; }
     static bool isWin32() { return sharedInstance().edition == Edition::Win32; }
 
+    // Fixed answers would do for the game; a member lets tests play what the other editions do differently.
     Edition edition = Edition::Android;
 };
 

@@ -29,6 +29,7 @@ Scene* createSplashScene() {
 bool SplashScene::init() {
     addChild(create<LayerColor>(WHITE), 1);
     quillfernLogo_ = create<Sprite>("Splash_logo_quillfern.png");
+    // A missing logo is a broken installation: the splash fails, and with it the launch, with a message.
     if (!quillfernLogo_) {
         return false;
     }
@@ -46,6 +47,7 @@ void SplashScene::showQuillfernLogo() {
     }
     quillfernLogo_->runAction(sequence(fadeIn(0.4f), delay(0.8f), fadeOut(0.25f)));
     scheduleOnce("loadFonts", 0.5f, loadFonts);
+    // There is no second logo, so the hand-over comes straight after the first one, at the same 1.6 s.
     scheduleOnce("gotoGame", 1.6f, gotoGame);
 }
 
@@ -55,6 +57,7 @@ void SplashScene::gotoGame() {
         Saved::isFirstLaunch.set(false);
     }
     Saved::launchCount.add(1);
+    // One flush for the coins and the counter: both are written together or not at all.
     settings().flush();
     if (Saved::chapter.get() < 2) {
         StageMap::gotoStage(1, 1);

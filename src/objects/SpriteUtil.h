@@ -4,6 +4,7 @@
 
 namespace game {
 
+// No maker of sprite frames from files: a picture's file name serves wherever a frame is asked for.
 class SpriteUtil {
 public:
     /// Lays a picture over the middle of `whole`, as its child with the given stage tag.

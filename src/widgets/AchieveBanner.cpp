@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 
+// The wider label plus 58 and 63, within 350 to 500: the labels keep their 379-point box, so always 500.
 constexpr float WIDTH = 500;
 constexpr Size TEXT_BOX{379, 0};
 

@@ -43,6 +43,7 @@ public:
     void setInvisableAndUntouchable(bool gone);
     void forceToNormal() { showLook(Look::Normal); }
     void forceToClicked() { showLook(Look::Pressed); }
+    // No screen forces the disabled look; getRenderer() gives each look, where named getters would be three.
     void mySetSwallow(bool swallows) { setSwallowTouches(swallows); }
     /// Gives up the present press: releasing it does nothing.
     void forceCancel() { cancelPress(); }

@@ -8,6 +8,7 @@ MyDialogWithImage* MyDialogWithImage::create(float width, const std::string& tex
                                              const std::string& picture) {
     auto* dialog = engine::create<MyDialogWithImage>(width);
     auto* image = engine::create<Sprite>(picture);
+    // Without its picture the dialog could not be laid out, so it fails as it does without its panel.
     if (!dialog || !image) {
         return nullptr;
     }

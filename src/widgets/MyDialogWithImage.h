@@ -20,6 +20,7 @@ protected:
 private:
     float imageRoom() const { return centerImage_->getContentSize().height + 17; }
 
+    // Set once by create(): no dialog changes its picture afterwards.
     Sprite* centerImage_ = nullptr;
 };
 

@@ -8,6 +8,8 @@ namespace game {
 inline constexpr const char* FIGURE_FONT = "AgencyFB-Bold.ttf";
 
 /// The game's label: black, centred "Courier" unless its style says otherwise. It can answer taps.
+// Its corner and its hit box are those of its bounding box rather than its position less half its size: the
+// same for a centred, unscaled label, and where a scaled or re-anchored one is drawn.
 class MyLabelTTF : public WithCoo<Label> {
 public:
     using WithCoo::WithCoo;

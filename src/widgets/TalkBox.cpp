@@ -95,6 +95,7 @@ void TalkBox::setEmojiFile(const std::string& file) {
     if (file.empty()) {
         return;
     }
+    // One face sprite is kept and shown a new picture, rather than made anew each time: it looks the same.
     if (!emoji_) {
         emoji_ = addChild(engine::create<Sprite>(), 1);
         emoji_->setOpacity(0);
@@ -112,6 +113,7 @@ void TalkBox::placeEmoji() {
     emoji_->setPosition({onTheLeft ? left : myGetWidth() - 18, myGetHeight() - 2});
 }
 
+// A left bubble is narrowed only when shown, where its place is final, rather than when its text is set.
 bool TalkBox::narrowToScreen() {
     const Rect box = getWorldBoundingBox();
     const float room = visibleSize().width - 5 - box.x;
@@ -127,6 +129,7 @@ void TalkBox::balance() {
     if (!autoBalance) {
         return;
     }
+    // Laid out again at once, so the narrower width shows now and not only with the next text.
     if (narrowToScreen()) {
         layOut();
     }
@@ -135,6 +138,7 @@ void TalkBox::balance() {
 }
 
 void TalkBox::show(float fadeTime, bool typewriter, bool animated, float interval) {
+    // A fade or slide still running from the last line would fight the new one.
     stopAction(fade_);
     balance();
     isShowing_ = true;
@@ -169,6 +173,8 @@ void TalkBox::typeNext() {
     }
 }
 
+// Unlike show(), this does not put the bubble back in its place: a tap during the slide-in would make it
+// end the slide off its place.
 void TalkBox::showFull() {
     if (shownCount_ < characterCount()) {
         shownCount_ = characterCount();
@@ -177,6 +183,7 @@ void TalkBox::showFull() {
     }
 }
 
+// The arrow shows before the callback at the end of typing too, not after it: no callback changes the arrow.
 void TalkBox::finishTyping() {
     unschedule(TYPING);
     btnGoOn_->setVisible(goOnEnabled);
@@ -199,7 +206,8 @@ void TalkBox::tapped() {
     if (!canGoOn() || !goOnEnabled) {
         return;
     }
-    // A tap may come between the last character and the tick that reports it.
+    // A tap may come between the last character and the tick that reports it. That tick would come after
+    // going on, and report the end of a line already gone; so the typing is finished here first.
     if (isScheduled(TYPING)) {
         finishTyping();
     }

@@ -43,6 +43,7 @@ void TopBanner::show(float time, float stay) {
 
 void TopBanner::hide() {
     if (std::exchange(isShown_, false)) {
+        // A slide-in still running is stopped, or the two moves would add up and leave the banner astray.
         stopAllActions();
         runAction(moveTo(0.5f, aboveTheScreen()));
     }

@@ -54,6 +54,7 @@ void TypeWriterTTF::startTyping(float interval) {
     schedule(TYPING, interval, [this, interval] { typeNext(interval); });
 }
 
+// A pause that is waiting goes too, or it would type on and finish a second time after showAll().
 void TypeWriterTTF::stopTyping() {
     unschedule(TYPING);
     unschedule(PAUSE);
@@ -68,6 +69,8 @@ void TypeWriterTTF::typeNext(float interval) {
     setString(StringUtil::getContentByLength(content_, ++shownCount_));
     if (blankLinePause_ > 0 && getString().ends_with("\n\n")) {
         stopTyping();
+        // It goes on at its own interval, not at the time the last tick took: that is only the interval
+        // rounded up to whole ticks, and the typing would drag a little after a pause.
         scheduleOnce(PAUSE, blankLinePause_, [this, interval] { startTyping(interval); });
     }
 }
