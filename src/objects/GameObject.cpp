@@ -55,6 +55,7 @@ void GameObject::createBox2dObjectWithPList(PhysicsWorld* world, const std::stri
 }
 
 void GameObject::adoptBody(PhysicsWorld* world, b2Body* body) {
+    // A second body replaces the first instead of joining it, which would go on colliding unseen.
     if (body_) {
         world_->destroyBody(body_);
     }
@@ -139,6 +140,7 @@ void GameObject::setNeedToUpdateSpeedY(float vy) {
 void GameObject::forceUpdateBox2dTransformByNode() {
     if (body_) {
         body_->SetTransform(toMetres(getPosition()), getRotation() * std::numbers::pi_v<float> / 180);
+        // Woken as well, so that a sleeping body that was moved feels its new place.
         body_->SetAwake(true);
     }
 }

@@ -15,6 +15,7 @@ bool HelloBoard::init() {
 }
 
 void HelloBoard::setContent(const std::string& text, HAlign hAlign, VAlign vAlign, float fontSize) {
+    // A new text replaces the old one rather than being written over it.
     if (contentLabel_) {
         contentLabel_->removeFromParent();
     }
@@ -26,6 +27,7 @@ void HelloBoard::setContent(const std::string& text, HAlign hAlign, VAlign vAlig
 }
 
 void HelloBoard::setEmoji(const std::string& picture, EmojiPosi where) {
+    // Likewise a new face replaces the old one.
     if (emojiSprite_) {
         emojiSprite_->removeFromParent();
     }

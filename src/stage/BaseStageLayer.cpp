@@ -56,6 +56,7 @@ GameObject* BaseStageLayer::addScenery(const std::string& picture, const Placeme
     return addTo(this, GameObject::create(picture), where, z);
 }
 
+// The box is not kept as the layer's current one: each shown box hears the space key itself.
 TalkBox* BaseStageLayer::createTalkBox(const TalkBoxSpec& spec) {
     TalkBox* box = TalkBox::create(spec.width, spec.side, spec.altStyle);
     box->setContent(spec.text);

@@ -60,6 +60,9 @@ public:
     TalkBox* createTalkBox(const TalkBoxSpec& spec);
     void showTopBanner(const std::string& text, float seconds) const;
 
+    // Stages keep pointers to what they placed, so there is no lookup by stage tag and no list of nodes whose
+    // opacity follows another's; nothing would use them.
+
     /// Named numbers that last for this attempt.
     int getInt(const std::string& name, int fallback = 0) const;
     void setInt(const std::string& name, int value) { intMap_[name] = value; }

@@ -21,6 +21,8 @@ bool BaseStageScene::init() {
     NavigationLayer::preload();
     playBGM();
     finishAttempt();
+    // A restart starts the script after the music rather than before it, one order for both kinds of scene;
+    // no script plays music of its own at once, so nothing is heard differently.
     if (isRestart_) {
         stageLayer_->initAfterTransition();
     }
@@ -172,6 +174,7 @@ void BaseStageScene::reportAchievement(const std::string& id) {
     AchievementManager::reportAchivement(id, this);
 }
 
+// There is no call to take the banner down early: every stage gives it a time, after which it goes by itself.
 void BaseStageScene::showTopBanner(const std::string& text, float seconds) {
     if (!topBanner_) {
         topBanner_ = addChild(TopBanner::create(std::min(visibleSize().width - 220, 500.0f)), Z_BANNER);

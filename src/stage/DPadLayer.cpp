@@ -74,6 +74,7 @@ void DPadLayer::setEnable(bool enabled, bool resetLooks) {
     delegate_.directTouchStateUpdate(eDirection::None);
     delegate_.funcTouchStateUpdate(funcType_, eFuncState::Released);
     direction_ = eDirection::None;
+    // The held finger is forgotten too, so that a swap after the pad comes back does not steer by it.
     lastDirTouch_.reset();
     if (resetLooks) {
         std::ranges::for_each(std::array{btnDir1_, btnDir2_, btnFunc1_}, &MyButton::forceToNormal);
@@ -134,6 +135,8 @@ bool DPadLayer::updateFuncForTouchLocation(bool began, Vec2 location) {
 }
 
 void DPadLayer::myTouchEnded(const Touch& touch) {
+    // Where it started decides which half a lifted finger lets go of; one that slid across lets go of both,
+    // or the button it slid onto would stay held.
     const bool onBothSides = touchesOnBothSides_.erase(touch.id) > 0;
     if (!enabled_) {
         return;

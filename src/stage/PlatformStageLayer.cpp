@@ -175,6 +175,7 @@ void PlatformStageLayer::doCachedJobs() {
     }
 }
 
+// A job that has run leaves the list rather than staying in it marked as done; either way it runs once.
 void PlatformStageLayer::doCalcTimeJobs() {
     const auto isDue = [this](const CalcTimeJob& each) { return elapsedTime_ > each.time; };
     std::vector<CalcTimeJob> due;

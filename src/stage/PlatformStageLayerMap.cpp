@@ -22,7 +22,8 @@ public:
         return gid != 0 && !isMarker(gid) && map_.getTileProperty(gid, "ignore") != "1";
     }
 
-    /// Nothing can touch a tile with ground all around it, and most of a map's tiles are such.
+    /// Only such tiles get a body, not every tile: nothing can touch a tile with ground all around it, and
+    /// most of a map's tiles are such.
     bool isExposedAt(int column, int row) const {
         for (const int dx : {-1, 0, 1}) {
             if (!isAt(column + dx, row - 1) || !isAt(column + dx, row) || !isAt(column + dx, row + 1)) {

@@ -84,6 +84,8 @@ void PlatformStageLayer::broken(GameObject* object, float delay) {
     const Callback<> effect = [this, position = object->getPosition(), z = object->getLocalZOrder()] {
         playBrokenEffect(position, z);
     };
+    // Asked inside a step, as from a contact, the chips come a frame late rather than at once: new bodies
+    // there would abort.
     if (world_->IsLocked()) {
         doJob(effect, delay);
     } else {
@@ -97,6 +99,7 @@ void PlatformStageLayer::playBrokenEffect(Vec2 position, int z) {
         GameObject* chip = addProp("BrickChip.png", centered(position + Vec2{-12, 12}), dynamicSolid, z);
         chip->setType(TYPE_DEBRIS);
         chip->setSpeed(speed.x, speed.y);
+        // Chips that have fallen away are taken off the layer, not only hidden, so that they do not pile up.
         chip->removeNodeOnRemove = true;
     }
 }

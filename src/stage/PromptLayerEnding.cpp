@@ -19,6 +19,7 @@ void PromptLayer::setEndingMode(PromptEndingHost& host) {
     if (std::exchange(endingHost_, &host)) {
         return;
     }
+    // Open hint pictures are closed too, or they would cover Vell's lines.
     discard(promptContentLayer_);
     countRemainLabel_->setVisible(false);
     rightLayer_->setVisible(false);

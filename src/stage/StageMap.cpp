@@ -90,6 +90,8 @@ void StageMap::gotoNextStageWithCurrentIndex(int chapter, int stage) {
 }
 
 void StageMap::gotoGoOnStgage() {
+    // An empty store is written as 2-1 here rather than only read so; the title screen has stored that
+    // already.
     raiseProgress(AFTER_PROLOGUE);
     const StageIndex next = getProgress();
     if (next.chapter > getLastNonEndStageBigIndex()) {
