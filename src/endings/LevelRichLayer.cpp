@@ -27,6 +27,7 @@ void LevelRichLayer::initStageWithoutPhysics() {
     // Asked for 145 wide, where its title would spill over its ends: it is widened like the other signs.
     moneyBtn_ =
         addTo(this, HangingButton::create({.title = "$ 1,000,000", .width = 145}), leftTop(10, top), 100);
+    // Made at once, and over the offers: on a narrow screen it goes below the money, where they may lie.
     moneyCostLbl_ = addChild(MyLabelTTF::create("", {.size = 24, .color = RED}), 100);
     showDialog1();
     topLabel_ = addTo(this, HangingButton::create({.title = localized("RICH_MODE")}),
@@ -115,6 +116,7 @@ void LevelRichLayer::showBesideMoney(const std::string& text, float seconds) {
 void LevelRichLayer::showProgress(std::function<void()> followUp) {
     constexpr float FRAME_TIME = 0.15f;
     const std::vector<std::string> frames = numberedFrames("HiddenProgress_%d.png", 1, 6);
+    // A fresh one each time, which leaves when done; its blank first frame is a wait.
     auto* progress = addTo(this, create<GameObject>(), centered(screenCenter()));
     progress->runAction(
         sequence(delay(FRAME_TIME), animate(frames, FRAME_TIME), call(std::move(followUp)), removeSelf()));

@@ -94,6 +94,7 @@ void StrangePlaceLayer::showVell() {
     auto* card = addTo(this, create<VellCard>(), centered(screenCenter()), 1);
     fadeInFromNothing(card, 1);
     card->relationshipGrewFunc = [this, banner](const std::string& news, float seconds) {
+        // Asked at the first news only; it is hidden by then, and hiding it again does nothing.
         if (banner) {
             banner->hide();
         }

@@ -12,6 +12,7 @@ TipVeil::TipVeil(float dialogWidth, std::vector<Tip> tips)
 
 void TipVeil::replaceHints(BaseStageScene& scene, float dialogWidth, const std::vector<Tip>& tips) {
     scene.getOptionLayer()->setPromptBtnText(localized("WHAT_IS_THIS"));
+    // A new veil on every tap, gone after the last tip, rather than one kept and shown again.
     scene.getOptionLayer()->setPromptClickedCallback([&scene, dialogWidth, tips] {
         scene.addChild(create<TipVeil>(dialogWidth, tips), BaseStageScene::Z_PROMPT);
     });

@@ -148,6 +148,7 @@ void ArtifactStageSelectScene::initMapsNotFirstIn() {
         scrollToNewPiece(mapsLayer, piece);
         return;
     }
+    // Rather than the map shifted a screen at once to bring the piece in, the piece alone shows where it is.
     showOnlyPiece(piece);
     showTopTitle(piece, false);
     if (piece == 1) {
@@ -183,6 +184,7 @@ void ArtifactStageSelectScene::showOnlyPiece(int piece) {
     }
 }
 
+// The pieces no longer fade once their routes are on, so they may go on passing their opacity down.
 void ArtifactStageSelectScene::applyRouteAndCircle() {
     for (int piece = 1; piece <= PIECE_COUNT; ++piece) {
         GameObject* map = getPiece(piece);

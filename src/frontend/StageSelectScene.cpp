@@ -95,6 +95,7 @@ void backToTitle() {
 
 bool StageSelectScene::init() {
     const float width = visibleSize().width;
+    // Once dropped on a narrow screen the margin was to stay dropped; the width never changes while we run.
     const float listLeft = width - (width < 645 ? 0 : RIGHT_MARGIN) - LOGIC_WIDTH;
     addCastleBackdrop(this, rightBottom(listLeft + CASTLE_INTO_SCROLL_WIDTH, 0));
     initScrollView(listLeft);
