@@ -102,6 +102,7 @@ void DuelLayer::runRightHill() {
 void DuelLayer::runLeftAndRightHill() {
     place(hillLeft_, rightBottom(HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
     place(hillRight_, leftBottom(visibleSize().width - HILL_IN_VIEW, 0))->runAction(fadeIn(1.5f));
+    // Besides the two hills, a far valley: without it the gap between them is bare paper.
     fadeInFromNothing(addScenery(VALLEY, middleBottom(screenCenter().x, 0)), 1.5f);
     createTalkBoxes();
     beginTalk();

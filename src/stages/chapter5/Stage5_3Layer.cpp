@@ -86,7 +86,8 @@ void Stage5_3Layer::addSlimePipe() {
     for (const Vec2 corner : {tile(30, 8), tile(30, 10), tile(32, 8), tile(32, 10)}) {
         addScenery("BrickCon.png", leftBottom(corner), 31);
     }
-    // Only its rims are solid.
+    // Only its rims are solid. Its lid would be a sensor without a rule, neither in the way nor a trigger, so
+    // there is none.
     addWall(tiles(30, 8, 1, 7));
     addWall(tiles(33, 8, 1, 7));
     throwSlimesEvery(1);

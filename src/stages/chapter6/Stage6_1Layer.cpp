@@ -47,6 +47,7 @@ void Stage6_1Layer::shootPig(GameObject* pig) {
     }
     popCoinFrom(pig);
     getControls()->addMoney(LOOT_PER_HIT);
+    // At every hit rather than the first only: an achievement counts once anyway.
     reportAchievement("Robber");
     if (--pigHitsLeft_ == 0) {
         removePlant(pig);

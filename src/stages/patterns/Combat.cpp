@@ -22,6 +22,7 @@ void showDamageFigure(Node* layer, const Node* target, const DamageFigure& figur
     const Rect bounds = layer->getTransformToWorld().inverse().apply(target->getWorldBoundingBox());
     auto* label = MyLabelTTF::create(
         figure.text, {.size = 25, .color = figure.color, .font = "Courier Bold", .vAlign = VAlign::Top});
+    // Kept on the screen rather than strictly over the target's middle, where a long one would be cut off.
     const float x = keepInView(*layer, bounds.middle().x, label->myGetWidth());
     addTo(layer, label, centered(x, bounds.maxY() + figure.gap), figure.z);
     label->setOpacity(0);

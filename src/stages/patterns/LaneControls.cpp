@@ -50,6 +50,7 @@ void LaneControls::initPig(const std::string& hello) {
     place(addToolBtn(LaneTool::Pig, "StagePlant_pig.png"), rightBottom(label->getMinX() - BUTTON_GAP, 5));
 }
 
+// On the controls rather than on the scene, which a restart keeps: so the counters do not pile up.
 void LaneControls::initMoneyBtn() {
     moneyBtn_ = addTo(this, HangingButton::create({.title = std::to_string(money_), .fontSize = 20}),
                       middleTop(screenCenter().x, visibleSize().height + 3));

@@ -21,6 +21,7 @@ constexpr int SLIME_BOUNTY = 10;
 LaneDefenceLayer::LaneDefenceLayer(LaneDefenceSpec spec)
     : PlatformStageLayer(spec.map), spec_(std::move(spec)) {
     getWorld()->SetGravity({0, 0});
+    // Centred once and then held, rather than centred again on every frame: the map never moves.
     cameraLocked = true;
     removeAllNodesOnRemove = true;
 }

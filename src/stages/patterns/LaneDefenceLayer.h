@@ -100,7 +100,7 @@ private:
     Layer* shadowLayer_ = nullptr;
     /// Null on a narrow screen.
     GameObject* box_ = nullptr;
-    /// Lane by lane; a unit's stage tag is its index.
+    /// Lane by lane; a unit's stage tag is its index. A cell is taken exactly while it holds a unit.
     std::array<GameObject*, std::size_t{LANES} * COLUMNS> cellUnits_{};
 };
 

@@ -75,6 +75,7 @@ void PagedBookLayer::turnLeaf(const std::vector<std::string>& frames, Layer* cov
         nextPageBtn_->setTouchEnabled(true);
         pageTurned();
     };
+    // A leaf made for each turn and dropped after it, rather than one kept hidden: it plays the same.
     GameObject* leaf = addTo(book_, GameObject::create(frames.front()), centered(book_->getCenter()), Z_LEAF);
     leaf->runAction(sequence(animate(frames, FRAME_TIME), call(land), removeSelf()));
 }

@@ -23,6 +23,7 @@ void StoryPage::type(const Sentence& sentence, Callback<> typed) {
 }
 
 void StoryPage::showPercentage(Vec2 position, float rest, Callback<> then) {
+    // Centred on every page: as wide as its text, it would look the same aligned left.
     auto* label = addTo(this, MyLabelTTF::create("", {.size = FONT_SIZE, .color = ink_}), centered(position));
     const auto addTen = [label, percent = 0]() mutable {
         label->setString(formatText("%d%%", percent += 10));
