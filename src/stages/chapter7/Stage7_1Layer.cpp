@@ -128,6 +128,7 @@ void Stage7_1Layer::updateSlimeDialogPosition() {
     }
 }
 
+// The middle slime's bubble would be hidden here too, but it has gone with its slime already.
 void Stage7_1Layer::reflectSlimesFinished() {
     playSound("Audio_money_paid.mp3");
     getControls()->addMoney(AWARD);

@@ -45,6 +45,7 @@ void BloodIndicator::bloodItemShow() {
     }
 }
 
+// While it fills, each tick would show its segment whatever the king's life, but a hit counts even then.
 void BloodIndicator::refresh() {
     int toShow = std::min(bloodShownCount_, segmentsLeft_);
     for (Sprite* segment : bloodItems_) {

@@ -163,6 +163,7 @@ void Stage8_1Layer::bulletLogicForRound1(GameObject* bullet, GameObject* slime) 
     remove(bullet);
     remove(slime);
     playSound("Audio_cnm_hurt.mp3");
+    // Each hit on an empty formation would open round 2 again, but one slime may take two bullets in a step.
     if (std::erase(airSlimes_, slime) > 0 && airSlimes_.empty()) {
         initRound2();
     }

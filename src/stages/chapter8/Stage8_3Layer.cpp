@@ -84,7 +84,7 @@ Vec2 Stage8_3Layer::calculateViewPoint(Vec2 point) {
         cameraFree_ ? point : Vec2{middleOfRoomAt(hero.x), screenCenter().y});
 }
 
-// From room to room the camera cuts, as the hero does.
+// Left to the camera's usual easing, the view would glide from room to room; it cuts, as the hero does.
 void Stage8_3Layer::setViewPointCenter() {
     PlatformStageLayer::setViewPointCenter();
     if (!cameraFree_) {
@@ -171,6 +171,7 @@ void Stage8_3Layer::addRisingSaw() {
 // No jump fits between the saw under this brick and the one on the floor. The way past is down through it.
 void Stage8_3Layer::addSinkingBrick() {
     GameObject* saw = addSaw(leftTop(1344, 216), kinematicSensor.less(6, 4).ledByNode());
+    // The pit's saw would be no prop, but it never moves, and being one changes nothing for it.
     addSaw(leftBottom(1344, 72), staticSensor.less(12, 4))->setFlippedY(true);
     GameObject* brick = addBrick({1344, 216}, kinematicSolid.ledByNode());
     getPlayer()->jumpFunc = [this] { jumpedSinceStomp_ = true; };
@@ -186,6 +187,7 @@ void Stage8_3Layer::addSinkingBrick() {
             return;
         }
         contact->SetEnabled(false);
+        // Each landing from the tenth on would break it anew, but his feet meet several of its edges at once.
         if (!std::exchange(brick->triggered, true)) {
             remove(saw);
             broken(brick);
@@ -219,6 +221,7 @@ bool Stage8_3Layer::isWallPushed() const {
 void Stage8_3Layer::slideWall() {
     if (wall_->getPositionX() < 1948.8f) {
         if (!std::exchange(wallOpened_, true)) {
+            // Its contacts would be disabled too, but from the next step on a sensor meets nobody.
             wall_->setSensor(true);
         }
         return;

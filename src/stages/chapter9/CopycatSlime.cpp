@@ -27,6 +27,7 @@ void CopycatSlime::copyJump() {
 }
 
 void CopycatSlime::dieOnSaw() {
+    // Each blade would sting it again, but it lands on several blades at once.
     if (!std::exchange(isDead_, true)) {
         playSound("Audio_sting.mp3");
         mySetSpriteFrame("Slime_3.png");

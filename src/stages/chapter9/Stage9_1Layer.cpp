@@ -155,7 +155,7 @@ void Stage9_1Layer::poison3Clicked() {
 void Stage9_1Layer::serveInCage(Poison poison, const std::string& picture, const Placement& where) {
     if (poisonsDropped_.insert(poison).second) {
         GameObject* dish = addProp(picture, where, kinematicSensor.edges().less(4, 0), Z_GROUND);
-        // Each side of its frame reports a touch of its own.
+        // Each side of its frame would poison him again, with another laugh; the first touch is enough.
         onFirstTouch(dish, [this, dish, poison] {
             dish->setVisible(false);
             dieOf(poison);

@@ -124,7 +124,7 @@ void Stage9_2Layer::addCaveIn(float left, int columns, const Rect& trigger, int 
     for (int column = 0; column < columns; ++column) {
         const float x = left + BRICK * static_cast<float>(column);
         GameObject* lower = addProp("BrickGround.png", leftBottom(x, TUNNEL_ROOF), staticSolid.edges(), z);
-        // Without the roof's outline it would give itself away.
+        // Bare ground blocks would do, but without the roof's outline the block would give itself away.
         lower->addChild(create<LayerColor>(INK, Size{BRICK, 2}));
         blocks.push_back(lower);
         blocks.push_back(

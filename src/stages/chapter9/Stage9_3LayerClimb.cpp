@@ -146,7 +146,7 @@ void Stage9_3Layer::turnSlimeAt(const Sprite& obstacle, b2Vec2 normal) {
 
 void Stage9_3Layer::showSlimeDialog() {
     playSound("Audio_surrender_prompt.mp3");
-    // The slime may arrive while it is far off the screen.
+    // Bubbles keep inside the screen, but this one would be pushed off its slime when that arrives unseen.
     slimeBox_ =
         addCuteRemark(*this, {.textKey = "STAGE9_3_SLIME_1", .side = Side::Right, .keptOnScreen = false});
     placeSlimeDialog();

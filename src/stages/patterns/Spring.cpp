@@ -27,6 +27,7 @@ GameObject* addSpring(PlatformStageLayer& stage, const Placement& where, const S
         }
     };
     spring->playerBeginContactFunc = [&stage, spring, pictures](b2Vec2 normal) {
+        // Only stage 7-2's spring was to check this, but no spring should throw up a hero who has died.
         if (normal.y < 0 && !stage.isResultReported()) {
             playSound("Audio_spring.mp3");
             spring->mySetSpriteFrame(pictures.sprung);
