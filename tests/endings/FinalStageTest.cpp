@@ -4,6 +4,7 @@
 #include "stage/StageMap.h"
 #include "stages/patterns/GoodEnding.h"
 #include "support/StageChecks.h"
+#include "support/TalkSteps.h"
 #include "walkthroughs/Prologue.h"
 #include "walkthroughs/StageEnd.h"
 #include "walkthroughs/StrangePlace.h"
@@ -189,18 +190,9 @@ TEST_F(FinalStage, EachLineOfTheTruthCarriesItsStepInItsBubblesTag) {
     open();
     fetchCastleKey(player);
     enterCastle(player);
-    std::vector<int> steps;
-    const auto menuIsOpen = [&] { return player.seesTextOf("ITEM_USE_GOOD"); };
-    for (player.waitUntil([&] { return player.canGoOn(); }, "the first line", 60); !menuIsOpen();) {
-        for (const game::TalkBox* box : player.findAll<game::TalkBox>()) {
-            if (box->canGoOn()) {
-                steps.push_back(game::stageTagOf(box));
-            }
-        }
-        player.goOn();
-        player.waitUntil([&] { return player.canGoOn() || menuIsOpen(); }, "a line or the fight menu");
-    }
-    EXPECT_EQ(steps, (std::vector{1, 2, 11, 3, 12, 4, 13, 5, 6, 7, 8, 14, 9, 15, 10, 16, 17}));
+    const auto steps = recordTalkSteps(player);
+    player.talkUntil([&] { return player.seesTextOf("ITEM_USE_GOOD"); }, "the fight menu");
+    EXPECT_EQ(*steps, (std::vector{1, 2, 11, 3, 12, 4, 13, 5, 6, 7, 8, 14, 9, 15, 10, 16, 17}));
 }
 
 TEST_F(FinalStage, StoryWaitsBehindTheHintDialog) {
