@@ -29,7 +29,9 @@ void Settings::flush() {
     if (mayOverwrite_ && storage_.writeAtomically(storage_.settingsPath(), writePlist(values_))) {
         return;
     }
-    system_.logError("cannot save the game to " + storage_.settingsPath());
+    const std::string path = storage_.settingsPath();
+    system_.logError(path.empty() ? "cannot save the game: it has no folder"
+                                  : "cannot save the game to " + path);
     if (!hasFailed_) {
         hasFailed_ = true;
         onFirstFailedFlush();
