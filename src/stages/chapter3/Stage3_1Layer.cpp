@@ -212,8 +212,8 @@ void Stage3_1Layer::talkBoxSaidGoOn(TalkBox* box) {
     const int step = stageTagOf(box);
     if (step == TALK.back().step.value) {
         gotoWin(1);
-    } else if (const std::optional<std::size_t> next = turnAfter(TALK, step)) {
-        (*next % 2 == 0 ? ladyTalk_ : heroTalk_).say(TALK.at(*next).line, TALK.at(*next).step);
+    } else {
+        sayTurnAfter(TALK, step, ladyTalk_, heroTalk_);
     }
 }
 

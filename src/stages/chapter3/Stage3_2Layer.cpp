@@ -246,8 +246,8 @@ void Stage3_2Layer::talkBoxSaidGoOn(TalkBox* box) {
     const int step = stageTagOf(box);
     if (step == TALK.back().step.value) {
         showGetBookMessageBox();
-    } else if (const std::optional<std::size_t> next = turnAfter(TALK, step)) {
-        (*next % 2 == 0 ? kingTalk_ : heroTalk_).say(TALK.at(*next).line, TALK.at(*next).step);
+    } else {
+        sayTurnAfter(TALK, step, kingTalk_, heroTalk_);
     }
 }
 

@@ -34,12 +34,13 @@ void Talker::createBox() {
     box_->setPosition(CooUtil::getPointInCorner(figure_, bubble_.corner) + bubble_.offset);
 }
 
-std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step) {
+void sayTurnAfter(std::span<const Turn> talk, int step, Talker& first, Talker& second) {
     const auto said = std::ranges::find(talk, step, [](const Turn& turn) { return turn.step.value; });
     if (said == talk.end() || std::next(said) == talk.end()) {
-        return std::nullopt;
+        return;
     }
-    return static_cast<std::size_t>(std::distance(talk.begin(), said)) + 1;
+    const auto next = std::next(said);
+    (std::distance(talk.begin(), next) % 2 == 0 ? first : second).say(next->line, next->step);
 }
 
 TalkBox* addCuteRemark(BaseStageLayer& layer, const CuteRemark& remark) {

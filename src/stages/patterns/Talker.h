@@ -56,9 +56,9 @@ struct Turn {
     Talker::Line line;
 };
 
-/// Where in the talk the line after the one of `step` stands. Nothing after the last line, or for a step that
-/// is not in the talk.
-std::optional<std::size_t> turnAfter(std::span<const Turn> talk, int step);
+/// Has the line after the one of `step` said, by `first` or `second`, whose turn it is. Nothing after the
+/// last line, or for a step that is not in the talk.
+void sayTurnAfter(std::span<const Turn> talk, int step, Talker& first, Talker& second);
 
 /// What a trap's small bubble says, and from which side.
 struct CuteRemark {
