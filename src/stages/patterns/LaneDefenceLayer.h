@@ -59,7 +59,6 @@ protected:
         Z_COINS = 70,
         Z_THICKET = 71,
         Z_CONTROLS = 71,
-        Z_OVER_THICKET = 72
     };
 
     /// Queues the slimes on the stage clock, counting from now.
