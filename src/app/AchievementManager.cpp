@@ -65,6 +65,7 @@ AchieveBanner* AchievementManager::reportAchivement(const std::string& id, Node*
     AchieveBanner* banner = holder ? AchieveBanner::create(id) : nullptr;
     if (banner) {
         holder->addChild(banner, Z_BANNER);
+        // Not centred first: the show puts it at the top edge in any case.
         banner->show(0.4f, 7);
         playSound("Audio_misc_4.mp3");
     }

@@ -7,6 +7,7 @@ namespace game {
 class AchieveBanner;
 
 /// Keeps the records of the 40 achievements. Their ids are part of the stored keys, misspellings and all.
+/// It holds nothing of its own, so there is no instance to share: all it does is static.
 class AchievementManager {
 public:
     /// In the order of the achievements screen.

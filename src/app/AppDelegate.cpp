@@ -20,7 +20,8 @@ void tellThatTheGameIsNotSaved() {
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::get();
     // The engine ticks at 1/60 s, draws in 2D and shows no statistics by itself. The view keeps 800 by 480
-    // points whatever the window's shape, with bars at the sides, rather than widening with the screen.
+    // points whatever the window's shape, with bars at the sides, rather than widening with the screen: a
+    // desktop window changes shape while a scene shows, and a scene lays itself out once, when it is built.
     if (!director.hasView()) {
         director.openView("Tumbleroot", DESIGN_SIZE);
     }

@@ -18,6 +18,7 @@ public:
     static constexpr int SPEAKER_COUNT_NEEDED_TO_GET_SPEAKER_ACHIEVEMENT = 16;
     static constexpr int MAX_REPLAY_PLAYER_COUNT = 10;
     static constexpr int RATE_US_SHOW_LAUCH_COUNT = 3;
+    /// Two more than the store asks for: the IQ figure of the fail overlay, named once for all who count it.
     static constexpr int INITIAL_IQ = 250;
     static constexpr int IQ_LOST_PER_FAILURE = 50;
     /// Offers every stage and mode, for trying them out.

@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 
+/// Sums stop at the limits of an int rather than wrap round, so that a huge balance cannot turn negative.
 int saturated(long long value) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<long long>(value, Limits::min(), Limits::max()));

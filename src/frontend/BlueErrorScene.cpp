@@ -16,6 +16,7 @@ constexpr Color BLUE{0, 0, 255};
 }  // namespace
 
 bool BlueErrorScene::init() {
+    // Not kept in a member: nothing looks at the blue again once it is up.
     addChild(create<LayerColor>(BLUE), 1);
     AudioManager::getSharedInstance().stopBackgroundMusic();
     gotoGreen();

@@ -102,6 +102,7 @@ bool StageSelectScene::init() {
     initScrollViewContent();
     initOtherModeContent();
     initBackBtn();
+    // On the scene itself rather than on an empty layer of its own: the key is heard the same.
     leaveOnBackKey(this, backToTitle);
     playMusic(TITLE_MUSIC);
     return true;
@@ -115,6 +116,7 @@ void StageSelectScene::initScrollView(float left) {
     scrollView_->getContainer()->setContentSize({LOGIC_WIDTH, getScrollContentHeight()});
     scrollView_->setDelegate(this);
     const float topOfList = view.height - getScrollContentHeight();
+    // The view keeps the remembered offset within the list's ends, which a new row may have moved.
     scrollView_->setContentOffset({0, Director::get().shared<ScrollMemory>().offset.value_or(topOfList)});
     slideIn(scrollView_);
     listenToTouches({.moved = [this](const Touch& touch) { onScrollTouchMoved(touch); }});

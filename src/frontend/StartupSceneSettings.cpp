@@ -48,6 +48,7 @@ void StartupScene::showSpeakerState() {
         ->loadAllTextures(on ? "Startup_button_setting.png" : "Startup_button_setting_disabled.png", true);
 }
 
+// The switch turns first, and then its look is read from it: the same as showing the look first.
 void StartupScene::speakerClicked() {
     AudioManager::getSharedInstance().enableSoundAndMusic(!Saved::musicOn.get());
     showSpeakerState();
@@ -57,6 +58,7 @@ void StartupScene::speakerClicked() {
     settings().flush();
 }
 
+// The flag is written at every click, not only the first: it stays true all the same.
 void StartupScene::moreGameClicked() {
     Saved::moreGamesClicked.set(true);
     settings().flush();

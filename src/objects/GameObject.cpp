@@ -15,6 +15,7 @@ bool GameObject::init() {
     return Sprite::init();
 }
 
+// No switch of filtering here: sprites are drawn smooth unless they ask to be sharp, as the bricks do.
 GameObject* GameObject::create(const std::string& picture) {
     return engine::create<GameObject>(picture);
 }
@@ -114,6 +115,7 @@ void GameObject::setFriction(float friction) {
     for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         fixture->SetFriction(friction);
     }
+    // The contacts take their fixtures' friction again rather than 0: the same, as every caller passes 0.
     for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
         edge->contact->ResetFriction();
     }

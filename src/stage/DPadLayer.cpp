@@ -167,7 +167,9 @@ void DPadLayer::keyReleased(Key key) {
     if (!enabled_) {
         return;
     }
-    // Letting go of one arrow after pressing the other keeps the hero moving.
+    // A released key acts by which key it is, not by where its button stands, so that a moved or swapped
+    // button still ends what its key began. Letting go of one arrow after pressing the other keeps him
+    // moving.
     const bool endsDirection = (key == Key::LeftArrow && direction_ != eDirection::Right) ||
                                (key == Key::RightArrow && direction_ != eDirection::Left);
     if (key == Key::Space) {

@@ -72,6 +72,7 @@ void NavigationLayer::initDropBtnWithReplay(const Callback<>& replayFunc) {
 void NavigationLayer::show(int /*currentIQ*/) {
     shown_ = true;
     mainFrame_->popIn();
+    // Stopped first, here and on hiding, or a fade still running from before would end over the new one.
     blackLayer_->stopAllActions();
     blackLayer_->runAction(fadeTo(0.3f, 200));
     enableButtons(true);

@@ -59,6 +59,7 @@ void PlatformStageScene::replay() {
     replayPadLayer_ = addChild(
         create<ReplayPadLayer>([this](ReplayCommand command) { replayControl(command); }), Z_CONTROLS);
 
+    // Only hidden: it still hears touches, as the engine cannot silence one node's listeners.
     getStageLayer()->setVisible(false);
     dPadWasVisible_ = dPadLayer_->isVisible();
     dPadLayer_->setVisible(false);

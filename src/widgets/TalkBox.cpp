@@ -10,7 +10,8 @@ namespace {
 constexpr const char* TYPING = "typing";
 constexpr float SLIDE_DISTANCE = 15;
 /// A left bubble is to be narrowed until it ends 5 points inside the screen, however little room that leaves;
-/// but narrower than this its text would break every few letters, so it runs off the edge instead.
+/// with less room than this it is not narrowed at all, as its text would break every few letters: it runs off
+/// the edge instead.
 constexpr float NARROWEST = 120;
 
 }  // namespace

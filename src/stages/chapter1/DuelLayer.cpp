@@ -199,6 +199,7 @@ void DuelLayer::heroFallDown() {
 void DuelLayer::fadeToBlack(Callback<> then) {
     playMusic("Audio_bgm_twomoon.mp3", false);
     blackLayer_ = addChild(create<StoryPage>(BLACK), Z_PAGE);
+    // The page keeps blocking touches after its last tap, or a tap would reach the hidden skip button below.
     MiscUtil::applyOverrideTouchBelow(blackLayer_);
     blackLayer_->setOpacity(0);
     blackLayer_->runAction(sequence(fadeIn(2), call(std::move(then))));

@@ -189,6 +189,7 @@ void Stage1_3Layer::showSentence1() {
                       [this] { blackLayer_->waitForTap([this] { gotoToARu(); }); });
 }
 
+// The black page goes on blocking touches, as in every duel: the skip button lies hidden under it.
 void Stage1_3Layer::gotoToARu() {
     blackLayer_->wipe();
     delayRun(1, [this] { gotoToARuInner(); });

@@ -52,6 +52,7 @@ void Stage2_1Layer::showNameDialog() {
 }
 
 void Stage2_1Layer::showMoneyLabel() {
+    // Asked for 145 wide, where its title would spill over its ends: it is widened like the other signs.
     moneyBtn_ = HangingButton::create({.title = A_THOUSAND, .width = 145, .clickSound = ""},
                                       [this] { flipSeparator(); });
     addTo(this, moneyBtn_, middleTop(screenCenter().x, visibleSize().height + 1), 2);

@@ -174,6 +174,7 @@ bool Stage3_2Layer::touchBegan(const Touch& touch) {
 }
 
 void Stage3_2Layer::openDoor(std::function<void()> opened) {
+    // Also when the hero walks in, so that a tap during his slap cannot open the door the safe way after all.
     doorOpened_ = true;
     offerPad(*this, false);
     getPlayer()->inputLocked = true;

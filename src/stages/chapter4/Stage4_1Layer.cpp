@@ -63,6 +63,7 @@ void Stage4_1Layer::addCover() {
     }
 }
 
+// Each scrip keeps its once-only mark in its own `triggered`, rather than by name in the layer's table.
 void Stage4_1Layer::addCreviceScrip() {
     auto* scrip = addTo(book_, GameObject::create("Stage4_book_scrip_crevice.png"), centered(155, 30), 1);
     addSticker(scrip, {20, 26})->setScale(0.8f);
@@ -118,6 +119,7 @@ void Stage4_1Layer::addScreen() {
     screen_ = addTo(book_, GameObject::create("Stage4_screen.png"), centered(COVER_X, 306), Z_SCREEN);
     screen_->setNeedSyncChildOpacity(false);
     const LabelStyle digitStyle{.size = 35, .font = FIGURE_FONT, .dimensions = {35, 45}};
+    // Each place's mark and digit are made together, not all marks and then all digits: the same look.
     for (const float x : {29.0f, 67.0f, 105.0f, 143.0f}) {
         screenMarks_.push_back(
             addTo(screen_, GameObject::create("Stage4_screen_cute.png"), centered(x, 40), 1));

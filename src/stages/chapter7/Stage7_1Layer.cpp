@@ -105,6 +105,7 @@ void Stage7_1Layer::slimeDied(GameObject* slime) {
     }
 }
 
+// It keeps the plain slime's hit points: no bullet ever hurts it, as every one is sent back.
 void Stage7_1Layer::makeSpinning(PlantSlime* slime, int lane) {
     slime->mySetSpriteFrame("StagePlant_slime_hurt.png");
     slime->runAction(repeatForever(rotateBy(1, -360)));
@@ -159,6 +160,7 @@ bool Stage7_1Layer::digUp(GameObject* slime, const Touch& touch) {
     if (!isHuntingWithShovel() || !CooUtil::isNodeContainsTouch(slime, touch) || !slime->isVisible()) {
         return false;
     }
+    // Reported at every dig, as it counts only once.
     reportAchievement("SlimeKiller");
     killSlime(slime, {"Audio_brick_broken.mp3", SLIME_CRY});
     GameObject* dig =

@@ -49,6 +49,7 @@ void Stage8_1Layer::initStageWithPhysics() {
     }
 }
 
+// The fire button is the pad's own, which the layer dresses for each round rather than keep one of its own.
 void Stage8_1Layer::showFireButton(const std::string& picture) const {
     getDPadLayer()->setFunction(eFuncType::Fire, picture);
 }

@@ -82,6 +82,8 @@ private:
     Formation mouseSlimes_;
     std::size_t deflectCount_ = 0;
     bool missilesFired_ = false;
+    /// Kept here, not by the scene, whose hint dialog always hands the cat on: a restart builds a layer that
+    /// begins in the round reached, and offers the cat exactly when that is round 2.
     bool catOffered_ = false;
     bool catMode_ = false;
     bool catShotFired_ = false;

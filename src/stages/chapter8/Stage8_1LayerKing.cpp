@@ -64,6 +64,7 @@ void Stage8_1Layer::kingSlimeNormalBulletSend() {
         return;
     }
     if (++kingShotCount_ % SHOTS_PER_CRITICAL == 0 || kingHp_ <= DESPERATE_HP) {
+        // The send keeps its beat rather than being stopped and started again, which times the next alike.
         kingSlimeCriticalAttack();
         return;
     }
@@ -92,6 +93,7 @@ GameObject* Stage8_1Layer::addKingBullet(float speedX) {
 
 void Stage8_1Layer::bulletLogicForRound3(GameObject* bullet) {
     remove(bullet);
+    // Looked at before lowering them, so that his hit points stop at 0, as the bar shows them.
     if (kingHp_ <= 0) {
         return;
     }
@@ -116,6 +118,7 @@ void Stage8_1Layer::bloodDraggedTo(int segments) {
     }
 }
 
+// Once: both callers look at the hit points or `exploded_` first.
 void Stage8_1Layer::finalExplosion() {
     exploded_ = true;
     kingSlime_->setSpeed(0, 0);

@@ -31,6 +31,7 @@ void StoryPage::showPercentage(Vec2 position, float rest, Callback<> then) {
     runAction(sequence(repeat(sequence(delay(0.15f), call(addTen)), 10), delay(rest), call(std::move(then))));
 }
 
+// The page's own touch blocker stays once the tap came: what the page covers must not hear the next one.
 void StoryPage::waitForTap(Callback<> tapped) {
     addTo(this, create<GoOnMarker>(std::move(tapped), "WhitePromptGoOn"),
           centered(visibleSize().width - 42, 35), 1);
