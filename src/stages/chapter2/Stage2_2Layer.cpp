@@ -74,7 +74,7 @@ void Stage2_2Layer::addCrumblingBrick() {
 }
 
 void Stage2_2Layer::addArch() {
-    addObject("Arch_column.png", leftBottom(624, 120), staticSensor, Z_GROUND);
+    backColumn_ = addObject("Arch_column.png", leftBottom(624, 120), staticSensor, Z_GROUND);
     addBar();
     archSensor_ = onEnter(tiles(25, 5, 6.5f, 3), [this] { dropBar(); });
     addScenery("Arch_column.png", leftBottom(708, 120), Z_FRONT);

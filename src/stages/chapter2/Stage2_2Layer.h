@@ -75,7 +75,9 @@ private:
     void playerEscape();
     void dcBeginRunAfter();
     void gallop(b2Vec2 speed);
-    void leapAt(float x, b2Vec2 speed);
+    /// Once he has leapt, `inFlight` runs in every frame.
+    void leapAt(float x, b2Vec2 speed, std::function<void()> inFlight = nullptr);
+    void failIfThroughArch();
     void haltKnight(const std::string& picture);
     void showDCDeadDialog();
     bool isHeroAboveKnight() const;
@@ -87,6 +89,7 @@ private:
     /// The right end of the map.
     Vec2 getDuelViewPoint() const;
 
+    GameObject* backColumn_ = nullptr;
     GameObject* bar_ = nullptr;
     SensorObject* archSensor_ = nullptr;
     GameObject* lady_ = nullptr;

@@ -134,12 +134,14 @@ void Stage2_2Layer::playerEscape() {
 // He is exactly as fast as the hero, and always leaps so as to come down in the arch.
 void Stage2_2Layer::dcBeginRunAfter() {
     gallop({-7, 0});
-    leapAt(840, {-10, 20});
+    leapAt(840, {-10, 20}, [this] { failIfThroughArch(); });
     knight_->beginContactFunc = [this](Sprite* other, b2Contact*, b2Vec2 normal) {
         if (other == getPlayer()) {
             gotoFail(false, 1);
-        } else if (other == bar_ && normal.y < 0 && !std::exchange(knightDead_, true)) {
-            // Once: he may bounce on the bar, and his last line is not to begin again.
+        } else if (other == bar_ && normal.y < 0 && !isResultReported() &&
+                   !std::exchange(knightDead_, true)) {
+            // Once: he may bounce on the bar, and his last line is not to begin again. Nor does he die for
+            // a hero who has already lost: he may have touched him on his way down.
             haltKnight("DC_dead.png");
             showDCDeadDialog();
             playSound("Audio_sting.mp3");
@@ -159,13 +161,23 @@ void Stage2_2Layer::gallop(b2Vec2 speed) {
     knight_->setSpeed(speed.x, speed.y);
 }
 
-void Stage2_2Layer::leapAt(float x, b2Vec2 speed) {
-    knight_->setUpdateFunc([this, x, speed] {
-        if (knight_->getMinX() < x && !std::exchange(knight_->triggered, true)) {
+void Stage2_2Layer::leapAt(float x, b2Vec2 speed, std::function<void()> inFlight) {
+    knight_->setUpdateFunc([this, x, speed, inFlight = std::move(inFlight)] {
+        if (!knight_->triggered && knight_->getMinX() < x) {
+            knight_->triggered = true;
             playSound("Audio_dc_yell.mp3");
             knight_->setSpeed(speed.x, speed.y);
+        } else if (knight_->triggered && inFlight) {
+            inFlight();
         }
     });
+}
+
+// The stage's own numbers can carry his one leap under the raised bar, through the arch and out of the chase.
+void Stage2_2Layer::failIfThroughArch() {
+    if (!knightDead_ && !isResultReported() && knight_->getMaxX() < backColumn_->getMinX()) {
+        gotoFail(false, 1);
+    }
 }
 
 void Stage2_2Layer::haltKnight(const std::string& picture) {

@@ -129,6 +129,35 @@ TEST_F(Stage2_2, KnightSitsUpInHisSaddleWhenTheHeroDiesAfterHim) {
     EXPECT_FALSE(player.seesPicture("DC_dead.png"));
 }
 
+// Wherever the hero waits right of the arch, the chase comes to an end: the knight dies on the bar and the
+// stage is won, or the attempt fails and starts again at the duel. Just right of the bar the knight comes
+// down on it and on the hero at once: the hero has lost, and nothing of the knight's death follows. A little
+// further right the knight may clip the raised bar's end and ride through the arch.
+TEST_F(Stage2_2, EveryWaitRightOfTheArchEndsTheChase) {
+    player.openStage(2, 2);
+    reachDuel();
+    const float duelX = player.heroX();
+    for (float x = 734; x < duelX; x += 2) {
+        SCOPED_TRACE(x);
+        player.forgetSounds();
+        player.tapTextOf("ITEM_ESCAPE");
+        player.waitUntil([&] { return player.pad().isEnabled(); }, "the chase to begin");
+        player.stopAt(x);
+        player.waitUntil([&] { return player.hasFailed() || player.canGoOn(); }, "the chase to end", 10);
+        if (player.hasFailed()) {
+            EXPECT_FALSE(player.seesPicture("DC_dead.png"));
+            EXPECT_FALSE(player.heard("Audio_dc_die.mp3"));
+            player.restart();
+            player.waitForTextOf("ITEM_ESCAPE");
+        } else {
+            player.goOnAfter("STAGE2_2_DC_DEAD");
+            player.waitForWin();
+            player.openStage(2, 2);
+            reachDuel();
+        }
+    }
+}
+
 TEST_F(Stage2_2, AttackOrderedInMidAirArrivesAndTheAnswerFitsANarrowScreen) {
     player.device().width = 640;
     player.openStage(2, 2);
