@@ -152,6 +152,8 @@ void Stage2_2Layer::beginTalk() {
     playSound("Audio_talkbox_tick.mp3");
 }
 
+// The hero's dismay and the knight's dead line do their work here too, not in go-on callbacks of their own:
+// both come with the same tap.
 void Stage2_2Layer::talkBoxSaidGoOn(TalkBox* box) {
     switch (stageTagOf<Step>(box)) {
         case Step::Greeting:
