@@ -42,6 +42,7 @@ DPadLayer::DPadLayer(DPadDelegate& delegate)
     });
     listenToKeys(
         {.pressed = [this](Key key) { keyPressed(key); }, .released = [this](Key key) { keyReleased(key); }});
+    // The pad of the attempt after "Again" comes up under the arrow that the player still holds.
     takeHeldArrowsSoon();
 }
 
