@@ -45,13 +45,13 @@ void VellPieceBar::addPiece(Piece& piece) {
 }
 
 bool VellPieceBar::canTake(const Piece& piece, const Touch& touch) const {
-    return !pieceThrown_ && !piece.placed && !isOnDialogButton(touch) &&
+    return !pieceThrown_ && !piece.placed && !isOnOpenDialog(touch) &&
            CooUtil::isNodeContainsTouch(piece.sprite, touch, 15, 10);
 }
 
-// The pieces' reach overlaps the open dialog's button a little, and a tap on the button is meant for it.
-bool VellPieceBar::isOnDialogButton(const Touch& touch) const {
-    return dialog_.isShowing() && CooUtil::isNodeContainsTouch(dialog_.getBackBtn(), touch);
+// The pieces' reach overlaps the open dialog's lower edge, and a touch on the dialog is meant for it.
+bool VellPieceBar::isOnOpenDialog(const Touch& touch) const {
+    return dialog_.isShowing() && CooUtil::isNodeContainsTouch(dialog_.getMainFrame(), touch);
 }
 
 void VellPieceBar::drag(Piece& piece, const Touch& touch) {

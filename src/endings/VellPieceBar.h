@@ -31,7 +31,7 @@ private:
 
     void addPiece(Piece& piece);
     bool canTake(const Piece& piece, const Touch& touch) const;
-    bool isOnDialogButton(const Touch& touch) const;
+    bool isOnOpenDialog(const Touch& touch) const;
     void drag(Piece& piece, const Touch& touch);
     void placeOnVell(Piece& piece);
     void letGo(Piece& piece, const Touch& touch);

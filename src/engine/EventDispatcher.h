@@ -19,6 +19,8 @@ public:
     /// A key that is already down is ignored, and so is the release of one that is not.
     void keyPressed(Key key);
     void keyReleased(Key key);
+    /// Pressed and not yet released, whoever heard the press.
+    bool isKeyDown(Key key) const { return keys_.contains(key); }
 
     /// Ends every held touch and key.
     void focusLost();

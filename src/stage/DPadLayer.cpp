@@ -9,6 +9,7 @@ namespace {
 
 constexpr float SIDE_MARGIN = 8;
 constexpr float BOTTOM_MARGIN = 3;
+constexpr const char* TAKE_HELD_ARROWS = "takeHeldArrows";
 
 bool isOnDirectionSide(Vec2 location) {
     return location.x < screenCenter().x;
@@ -41,6 +42,8 @@ DPadLayer::DPadLayer(DPadDelegate& delegate)
     });
     listenToKeys(
         {.pressed = [this](Key key) { keyPressed(key); }, .released = [this](Key key) { keyReleased(key); }});
+    // The pad of the attempt after "Again" comes up under the arrow that the player still holds.
+    takeHeldArrowsSoon();
 }
 
 MyButton* DPadLayer::addButton(const std::string& picture) {
@@ -67,8 +70,12 @@ void DPadLayer::restoreFunc1Position() {
 }
 
 void DPadLayer::setEnable(bool enabled, bool resetLooks) {
-    enabled_ = enabled;
+    const bool wasEnabled = std::exchange(enabled_, enabled);
     if (enabled) {
+        // Or the player would have to let go of the arrow that he holds and press it again.
+        if (!wasEnabled) {
+            takeHeldArrowsSoon();
+        }
         return;
     }
     delegate_.directTouchStateUpdate(eDirection::None);
@@ -177,6 +184,21 @@ void DPadLayer::keyReleased(Key key) {
     } else if (endsDirection) {
         lastDirTouch_.reset();
         setDirection(eDirection::None);
+    }
+}
+
+// Once the stage has had its say this frame, about whether the pad is shown and where its buttons are.
+void DPadLayer::takeHeldArrowsSoon() {
+    scheduleOnce(TAKE_HELD_ARROWS, 0, [this] { takeHeldArrows(); });
+}
+
+// Touches are not taken over: a finger that is down is a touch that began elsewhere. Nor is space, which
+// may have just said "Again" or ended a talk, and would jump.
+void DPadLayer::takeHeldArrows() {
+    for (const Key arrow : {Key::LeftArrow, Key::RightArrow}) {
+        if (Director::get().events().isKeyDown(arrow)) {
+            keyPressed(arrow);
+        }
     }
 }
 

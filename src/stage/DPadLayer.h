@@ -20,7 +20,7 @@ public:
     MyButton* getBtnFunc1() const { return btnFunc1_; }
     void setFunction(eFuncType type, const std::string& picture);
 
-    /// Switching off releases whatever was held.
+    /// Switching off releases whatever was held; switching on takes an arrow that is down as pressed.
     void setEnable(bool enabled, bool resetLooks);
     bool isEnabled() const { return enabled_; }
     /// The direction buttons trade places, also under a finger that is down.
@@ -39,6 +39,8 @@ private:
     void myTouchEnded(const Touch& touch);
     void keyPressed(Key key);
     void keyReleased(Key key);
+    void takeHeldArrowsSoon();
+    void takeHeldArrows();
     void setDirection(eDirection direction);
     void setFuncState(eFuncState state);
 

@@ -281,6 +281,38 @@ TEST_F(FinalStage, ATapOnTheOpenDialogsButtonClosesItAndThrowsNothing) {
     EXPECT_FALSE(player.isDead());
 }
 
+// The pieces reach up over the dialog's lower edge; what lies inside the open dialog is its own.
+TEST_F(FinalStage, TheOpenDialogKeepsItsLowerStripFromThePiecesWhichStillAnswerBelowIt) {
+    reachFight();
+    player.tapTextOf("ITEM_USE_GOOD");
+    player.openHints();
+    const engine::Rect dialog = player.findPicture("BoxFrame.png").getWorldBoundingBox();
+    const engine::Node& back = *player.waitForTextOf("BACK_TITLE").getParent();
+    const Vec2 first = placeOf("Vell_1.png");
+    const Vec2 third = placeOf("Vell_3.png");
+    const Vec2 fifth = placeOf("Vell_5.png");
+    player.forgetSounds();
+    for (const Vec2 point :
+         {player.placeOf(back) - Vec2{0, back.getContentSize().height / 2 + 3},
+          Vec2{first.x - 50, dialog.y + 1}, Vec2{fifth.x + 50, dialog.y + 18}, Vec2{third.x, dialog.y + 1}}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        player.tap(point);
+        EXPECT_TRUE(player.seesTextOf("BACK_TITLE"));
+        EXPECT_FALSE(player.heard("Audio_menu_btn_click.mp3"));
+    }
+    player.closeHints();
+    player.wait(3);
+    EXPECT_FALSE(player.heard("Audio_yell.mp3"));
+    EXPECT_FALSE(player.isDead());
+
+    player.openHints();
+    player.tap({third.x, dialog.y - 5});
+    EXPECT_FALSE(player.seesPicture("Vell_3.png"));
+    player.closeHints();
+    player.waitForText(player.textOf("STAGE_END_2_BANNER_1", 3));
+    player.waitForFail();
+}
+
 TEST_F(FinalStage, PiecesCanBePlacedStraightFromTheHintPictures) {
     player.setCoins(100);
     reachFight();
