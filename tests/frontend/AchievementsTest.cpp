@@ -92,31 +92,37 @@ engine::TextPort& texts() {
     return engine::Director::get().ports().text;
 }
 
-/// The length of the text's first letter in UTF-8.
-std::size_t firstLetter(const std::string& text) {
-    std::size_t end = 1;
-    while (end < text.size() && (text[end] & 0xC0) == 0x80) {
-        ++end;
-    }
-    return end;
+/// Whether the byte carries on a letter that began before it, in UTF-8.
+bool continuesALetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 /// The height of one line in the text's own script.
 float lineHeight(engine::TextSpec spec) {
-    spec.text.erase(firstLetter(spec.text));
+    std::size_t end = 1;
+    while (end < spec.text.size() && continuesALetter(spec.text[end])) {
+        ++end;
+    }
+    spec.text.erase(end);
     return texts().measure(spec).height;
 }
 
-/// How far the first line of a wrapped text reaches: lines break after a space, or anywhere in Chinese.
+/// Lines break after a space, or anywhere in Chinese.
+void dropLastPiece(std::string& text) {
+    if (const std::size_t space = text.rfind(' '); space != std::string::npos) {
+        text.erase(space);
+        return;
+    }
+    while (continuesALetter(text.back())) {
+        text.pop_back();
+    }
+    text.pop_back();
+}
+
+/// How far the first line of a wrapped text reaches.
 float firstLineWidth(engine::TextSpec spec) {
     while (texts().measure(spec).height > lineHeight(spec)) {
-        if (const std::size_t space = spec.text.rfind(' '); space != std::string::npos) {
-            spec.text.erase(space);
-            continue;
-        }
-        do {
-            spec.text.pop_back();
-        } while ((spec.text.back() & 0xC0) == 0x80);
+        dropLastPiece(spec.text);
     }
     return texts().measure(spec).width;
 }
