@@ -27,8 +27,8 @@ bool AchievementCard::init() {
     addTexts({frame->getBoundingBox().maxX() + 6, top});
 
     if (AchievementManager::isAccomplished(id_)) {
-        // The title runs to the same right edge, so on the narrowest cards a name of nine or ten letters
-        // ends under the tick.
+        // The title runs to the same right edge, so on the narrowest cards the tick leaves room for eight
+        // letters of its first line.
         checkMark_ =
             addTo(this, engine::create<Sprite>("Check.png"), rightTop(size_.width - PADDING, top + 3), 1);
     } else {

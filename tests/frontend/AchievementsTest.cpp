@@ -1,4 +1,7 @@
+#include "app/AchievementManager.h"
+#include "engine/Director.h"
 #include "frontend/FrontEndTest.h"
+#include "support/Devices.h"
 
 namespace support {
 namespace {
@@ -84,6 +87,98 @@ TEST_P(AchievementCards, HaveTheirTickInTheTopRightCornerAtEveryWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AchievementCards, testing::Values(640.0f, 800.0f, 1040.0f));
+
+engine::TextPort& texts() {
+    return engine::Director::get().ports().text;
+}
+
+/// Whether the byte carries on a letter that began before it, in UTF-8.
+bool continuesALetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The height of one line in the text's own script.
+float lineHeight(engine::TextSpec spec) {
+    std::size_t end = 1;
+    while (end < spec.text.size() && continuesALetter(spec.text[end])) {
+        ++end;
+    }
+    spec.text.erase(end);
+    return texts().measure(spec).height;
+}
+
+/// Lines break after a space, or anywhere in Chinese.
+void dropLastPiece(std::string& text) {
+    if (const std::size_t space = text.rfind(' '); space != std::string::npos) {
+        text.erase(space);
+        return;
+    }
+    while (continuesALetter(text.back())) {
+        text.pop_back();
+    }
+    text.pop_back();
+}
+
+/// How far the first line of a wrapped text reaches.
+float firstLineWidth(engine::TextSpec spec) {
+    while (texts().measure(spec).height > lineHeight(spec)) {
+        dropLastPiece(spec.text);
+    }
+    return texts().measure(spec).width;
+}
+
+class AchievementTitles : public FrontEndTest, public testing::WithParamInterface<Device> {
+protected:
+    void SetUp() override {
+        player.device() = GetParam();
+        for (const std::string& id : AchievementManager::getAllAchivementID()) {
+            player.store(Saved::accomplished(id), true);
+        }
+        openTitleScreen();
+        openAchievements(player);
+        player.wait(1);
+    }
+
+    /// The card's title, which the screen shows as it stands.
+    static const engine::Label& titleOn(const engine::Node& card, const std::string& id) {
+        const std::string title = AchievementManager::getRawTitleByID(id);
+        for (const engine::Node* child : card.getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child);
+                label && label->getString() == title) {
+                return *label;
+            }
+        }
+        throw std::logic_error("no title on the card of " + id);
+    }
+};
+
+TEST_P(AchievementTitles, EndTheirFirstLineShortOfTheTickAndStayOnOneLineWhereThereIsRoom) {
+    const bool roomy = GetParam().width >= 800;
+    const std::vector<engine::Node*> ticks = player.findPictures("Check.png");
+    for (const std::string& id : AchievementManager::getAllAchivementID()) {
+        const engine::Node* card = player.findPicture(id + ".png").getParent()->getParent();
+        const engine::Node* tick = *std::ranges::find(ticks, card, &engine::Node::getParent);
+        const engine::Label& title = titleOn(*card, id);
+        const float end = title.getBoundingBox().x + firstLineWidth(title.getSpec());
+        EXPECT_LT(end, tick->getBoundingBox().x) << title.getString();
+        if (roomy) {
+            EXPECT_EQ(title.getTextSize().height, lineHeight(title.getSpec())) << title.getString();
+        }
+    }
+}
+
+std::vector<Device> inEveryLanguageAtEveryWidth() {
+    std::vector<Device> devices;
+    for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
+        for (const float width : {640.0f, 800.0f, 1040.0f}) {
+            devices.push_back({locale, width});
+        }
+    }
+    return devices;
+}
+
+INSTANTIATE_TEST_SUITE_P(, AchievementTitles, testing::ValuesIn(inEveryLanguageAtEveryWidth()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace support
