@@ -113,7 +113,13 @@ void Desktop::run(engine::Director& director, engine::Application& application) 
     while (!director.hasEnded()) {
         if (director.isAnimating()) {
             playWhileInForeground(director, input);
-        } else if (SDL_Event event; SDL_WaitEvent(&event) != 0) {
+            continue;
+        }
+        // The game stands still under the box, which is drawn again whenever the window may need it.
+        if (messageBox_.isOpen()) {
+            director.draw();
+        }
+        if (SDL_Event event; SDL_WaitEvent(&event) != 0) {
             input.handle(event);
         }
     }

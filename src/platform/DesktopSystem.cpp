@@ -41,7 +41,7 @@ unsigned DesktopSystem::randomSeed() const {
 }
 
 void DesktopSystem::showMessageBox(const std::string& message, const std::string& title) {
-    messageBox_.show(message, title);
+    messageBox_.show(message, title, "[ OK ]");
 }
 
 void DesktopSystem::tell(const Translations& message) {
