@@ -93,10 +93,15 @@ bool Desktop::claimTheSave() {
     return false;
 }
 
+void Desktop::tellThatAPictureIsMissing(const MissingPicture& missing) {
+    system_.tellThatAPictureIsMissing(missing.path);
+    waitForTheMessageToBeRead();
+}
+
 // On a blank screen of its own, as no game runs behind it.
 void Desktop::waitForTheMessageToBeRead() {
     engine::DrawList frame;
-    frame.reset(window_.openView("Tumbleroot", SCREEN));
+    frame.reset(window_.hasView() ? SCREEN : window_.openView("Tumbleroot", SCREEN));
     frame.addQuad({}, frame.screen(), engine::WHITE);
     window_.present(frame);
     for (SDL_Event event; messageBox_.isOpen() && SDL_WaitEvent(&event) != 0;) {

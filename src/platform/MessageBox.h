@@ -16,6 +16,8 @@ public:
     void show(const std::string& message, const std::string& title, const std::string& button);
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
+    const std::string& messageText() const { return message_.text; }
+    const std::string& buttonText() const { return button_.text; }
     void drawOver(engine::DrawList& frame, float scale);
 
     /// Told each time the box is shown, even when it was open already.
