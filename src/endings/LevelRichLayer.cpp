@@ -20,6 +20,11 @@ void applyDrag(MyDialog* dialog) {
 
 }  // namespace
 
+// The bar of the progress that money buys.
+bool LevelRichLayer::loadOwnFiles() {
+    return resources().loadSheet("HiddenProgress_pack.plist");
+}
+
 void LevelRichLayer::initStageWithoutPhysics() {
     Saved::richModeEntered.set(true);
     settings().flush();
@@ -32,7 +37,6 @@ void LevelRichLayer::initStageWithoutPhysics() {
     showDialog1();
     topLabel_ = addTo(this, HangingButton::create({.title = localized("RICH_MODE")}),
                       middleTop(screenCenter().x, top), 11);
-    resources().loadSheet("HiddenProgress_pack.plist");
 }
 
 MyDialog* LevelRichLayer::addOffer(const std::string& textKey, int z, const Callback<>& accepted) {

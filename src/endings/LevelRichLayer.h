@@ -13,6 +13,9 @@ public:
     void initStageWithoutPhysics() override;
     void gotoWin() override;
 
+protected:
+    bool loadOwnFiles() override;
+
 private:
     MyDialog* addOffer(const std::string& textKey, int z, const Callback<>& accepted);
     void showDialog1();

@@ -23,6 +23,11 @@ constexpr float HIGHEST_CROWN = 288;
 
 StageEnd_2Layer::StageEnd_2Layer() : PlatformStageLayer("TMX_end.tmx", {168, GROUND_Y}) {}
 
+// The king steps in near the end of the talk.
+bool StageEnd_2Layer::loadOwnFiles() {
+    return resources().loadSheet("King.plist");
+}
+
 StageEnd_2Scene& StageEnd_2Layer::finalScene() const {
     return *getParentScene<StageEnd_2Scene>();
 }

@@ -28,6 +28,9 @@ public:
     /// On the stage clock, so that the story waits behind the hint dialog, until it moves into that dialog.
     void delayRun(float seconds, std::function<void()> callback) override;
 
+protected:
+    bool loadOwnFiles() override;
+
 private:
     static constexpr float GROUND_Y = 120;
 

@@ -56,7 +56,6 @@ std::size_t lineOf(int step) {
 void StageEnd_2Layer::showKing(std::optional<Vec2> position) {
     playMusic("Audio_bgm_the_survival.mp3");
     playSound("Audio_vek_laugh.mp3");
-    resources().loadSheet("King.plist");
     const float viewRight = convertToNodeSpace({visibleSize().width, 0}).x;
     king_ = addScenery("King_side_idle.png",
                        position ? centered(*position) : leftBottom(viewRight + 10, GROUND_Y), Z_FRONT);

@@ -101,7 +101,7 @@ int Director::advance(double seconds) {
     }
     timeOwed_ = std::min<double>(timeOwed_ + seconds, MOST_TICKS_AT_ONCE * TICK);
     int ticks = 0;
-    for (; timeOwed_ >= TICK - TIME_TOLERANCE; ++ticks) {
+    for (; animating_ && timeOwed_ >= TICK - TIME_TOLERANCE; ++ticks) {
         timeOwed_ -= TICK;
         tick();
     }

@@ -38,8 +38,13 @@ public:
     /// Asks the platform to end the program.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
+    /// Takes effect at once, even between the ticks of one advance.
     void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
+    /// The time that passed while stopped is not made up for.
+    void startAnimation() {
+        animating_ = true;
+        timeOwed_ = 0;
+    }
     bool isAnimating() const { return animating_; }
 
     /// Lets real time pass: runs the ticks that are due, but never more than a few. Returns how many.

@@ -35,7 +35,10 @@ std::string statistic(const std::string& key, const SavedNumber& number) {
 }  // namespace
 
 bool AchievementScene::init() {
-    resources().loadSheet("Achievement_logo.plist");
+    // Without the logos the screen does not open, and the title screen stays.
+    if (!resources().loadSheet("Achievement_logo.plist")) {
+        return false;
+    }
     addCastleBackdrop(this, leftBottom(-200, 0));
     HangingButton* backBtn = addChild(HangingButton::createBack(backToTitle), 4);
     dropIn(backBtn);

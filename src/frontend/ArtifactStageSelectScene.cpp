@@ -215,7 +215,14 @@ void ArtifactStageSelectScene::shineAndGoToNext() {
     }
     circle->runAction(sequence(delay(0.2f), sound("Audio_into.mp3"), tintTo(0.5f, FLASH_ORANGE),
                                tintTo(0.3f, WHITE), tintTo(0.2f, FLASH_ORANGE), delay(0.5f),
-                               call([this] { StageMap::gotoStageInner(bigIndex_, smallIndex_); })));
+                               call([this] { goToStage(); })));
+}
+
+// The map has no way back of its own, so a stage that does not open leaves it for the title screen.
+void ArtifactStageSelectScene::goToStage() {
+    if (!StageMap::gotoStageInner(bigIndex_, smallIndex_)) {
+        StageMap::gotoStartup(false, false);
+    }
 }
 
 }  // namespace game

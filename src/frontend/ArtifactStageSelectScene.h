@@ -34,6 +34,7 @@ private:
     void applyRouteAndCircle();
     void showTopTitle(int piece, bool animated);
     void shineAndGoToNext();
+    void goToStage();
 
     int bigIndex_;
     int smallIndex_;

@@ -93,10 +93,15 @@ bool Desktop::claimTheSave() {
     return false;
 }
 
+void Desktop::tellThatAPictureIsMissing(const MissingPicture& missing) {
+    system_.tellThatAPictureIsMissing(missing.path);
+    waitForTheMessageToBeRead();
+}
+
 // On a blank screen of its own, as no game runs behind it.
 void Desktop::waitForTheMessageToBeRead() {
     engine::DrawList frame;
-    frame.reset(window_.openView("Tumbleroot", SCREEN));
+    frame.reset(window_.hasView() ? SCREEN : window_.openView("Tumbleroot", SCREEN));
     frame.addQuad({}, frame.screen(), engine::WHITE);
     window_.present(frame);
     for (SDL_Event event; messageBox_.isOpen() && SDL_WaitEvent(&event) != 0;) {
@@ -113,7 +118,13 @@ void Desktop::run(engine::Director& director, engine::Application& application) 
     while (!director.hasEnded()) {
         if (director.isAnimating()) {
             playWhileInForeground(director, input);
-        } else if (SDL_Event event; SDL_WaitEvent(&event) != 0) {
+            continue;
+        }
+        // The game stands still under the box, which is drawn again whenever the window may need it.
+        if (messageBox_.isOpen()) {
+            director.draw();
+        }
+        if (SDL_Event event; SDL_WaitEvent(&event) != 0) {
             input.handle(event);
         }
     }

@@ -22,6 +22,8 @@ public:
     bool claimTheSave();
     /// Plays until the game ends or its window is closed.
     void run(engine::Director& director, engine::Application& application);
+    /// Tells the player why the game must end, in the box of a blank window, and waits until it is read.
+    void tellThatAPictureIsMissing(const MissingPicture& missing);
 
 private:
     void waitForTheMessageToBeRead();
@@ -29,7 +31,7 @@ private:
     FileStorage storage_;
     PangoText text_;
     MessageBox messageBox_{text_};
-    DesktopSystem system_{userLocale(), messageBox_};
+    DesktopSystem system_{userLocale(), messageBox_, storage_};
     Window window_{messageBox_};
     SdlAudio audio_;
 };

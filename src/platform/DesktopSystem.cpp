@@ -23,7 +23,17 @@ constexpr Translations NO_STORE_TO_BROWSE = {
     "這裡沒有商店，看不到更多遊戲。就先玩這個吧。",
 };
 
+constexpr Translations TEXT_TABLES = {"i18n_en.plist", "i18n_zh_cn.plist", "i18n_zh_tw.plist"};
+
+std::optional<engine::PlistDictionary> readTextTable(Locale locale, const engine::StoragePort& storage) {
+    const std::string path = storage.resourceFolder() + "/" + TEXT_TABLES[static_cast<std::size_t>(locale)];
+    return engine::parsePlist(storage.read(path).value_or(""));
+}
+
 }  // namespace
+
+DesktopSystem::DesktopSystem(Locale locale, MessageBox& messageBox, const engine::StoragePort& storage)
+    : locale_(locale), messageBox_(messageBox), texts_(readTextTable(locale, storage)) {}
 
 engine::Language DesktopSystem::language() const {
     return locale_ == Locale::English ? engine::Language::English : engine::Language::Chinese;
@@ -41,11 +51,24 @@ unsigned DesktopSystem::randomSeed() const {
 }
 
 void DesktopSystem::showMessageBox(const std::string& message, const std::string& title) {
-    messageBox_.show(message, title);
+    messageBox_.show(message, title, textOf("MESSAGE_BOX_OK", "[ OK ]"));
 }
 
 void DesktopSystem::tell(const Translations& message) {
     showMessageBox(message[static_cast<std::size_t>(locale_)], "Tumbleroot");
+}
+
+void DesktopSystem::tellThatAPictureIsMissing(const std::string& path) {
+    const std::string why =
+        textOf("PICTURE_MISSING",
+               "A picture of the game is missing or damaged, so it cannot go on. Installing the "
+               "game again should mend it.");
+    showMessageBox(why + "\n\n" + path, "Tumbleroot");
+}
+
+std::string DesktopSystem::textOf(const std::string& key, const std::string& english) const {
+    const auto* text = texts_ ? engine::lookUp<std::string>(*texts_, key) : nullptr;
+    return text && !text->empty() ? *text : english;
 }
 
 std::optional<int> DesktopSystem::callJava(const engine::JavaMethod& method) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Plist.h"
 #include "engine/Ports.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
@@ -14,7 +15,8 @@ using Translations = std::array<const char*, 3>;
 /// Language, calendar, log and message box. A desktop has no Java side, so this answers in its place.
 class DesktopSystem : public engine::SystemPort {
 public:
-    DesktopSystem(Locale locale, MessageBox& messageBox) : locale_(locale), messageBox_(messageBox) {}
+    /// Reads the few words of its own from the game's built-in text table of the locale's language.
+    DesktopSystem(Locale locale, MessageBox& messageBox, const engine::StoragePort& storage);
 
     engine::Language language() const override;
     engine::Date today() const override;
@@ -22,13 +24,19 @@ public:
     void showMessageBox(const std::string& message, const std::string& title) override;
     /// Shows the message box in the user's language.
     void tell(const Translations& message);
+    /// Shows why the game must end: in the user's language if the text table has it, else in English.
+    void tellThatAPictureIsMissing(const std::string& path);
     std::optional<int> callJava(const engine::JavaMethod& method) override;
     void logDebug(const std::string& tag, const std::string& line) override;
     void logError(const std::string& line) override;
 
 private:
+    std::string textOf(const std::string& key, const std::string& english) const;
+
     Locale locale_;
     MessageBox& messageBox_;
+    /// A damaged installation may lack it.
+    std::optional<engine::PlistDictionary> texts_;
 };
 
 }  // namespace platform

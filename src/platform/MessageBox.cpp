@@ -30,11 +30,13 @@ void drawPanel(DrawList& frame, const Rect& panel) {
 
 }  // namespace
 
-void MessageBox::show(const std::string& message, const std::string& title) {
+void MessageBox::show(const std::string& message, const std::string& title, const std::string& button) {
     title_ = paragraph(title, "Courier Bold");
     message_ = paragraph(message, "Courier");
+    button_ = paragraph(button, "Courier Bold");
     images_.clear();
     open_ = true;
+    onShown();
 }
 
 void MessageBox::drawOver(DrawList& frame, float scale) {
@@ -42,7 +44,7 @@ void MessageBox::drawOver(DrawList& frame, float scale) {
         imageScale_ = scale;
         images_.clear();
     }
-    const auto paragraphs = {title_, message_, paragraph("[ OK ]", "Courier Bold")};
+    const auto paragraphs = {title_, message_, button_};
     engine::Size size{TEXT_WIDTH + 2 * PADDING, PADDING};
     for (const TextSpec& text : paragraphs) {
         size.height += text_.measure(text).height + PADDING;

@@ -1,5 +1,7 @@
 #include "platform/SdlInput.h"
 
+#include <utility>
+
 namespace platform {
 
 using engine::Key;
@@ -37,6 +39,20 @@ Vec2 placeOf(const MouseEvent& event) {
 }
 
 }  // namespace
+
+SdlInput::SdlInput(engine::Director& director, engine::Application& application, const Window& window,
+                   MessageBox& messageBox)
+    : director_(director), application_(application), window_(window), messageBox_(messageBox) {
+    // Whatever was held is let go, so that nothing goes on by itself once the box is closed.
+    messageBox_.onShown = [this] {
+        director_.events().focusLost();
+        standStillOrPlay();
+    };
+}
+
+SdlInput::~SdlInput() {
+    messageBox_.onShown = nullptr;
+}
 
 void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -87,11 +103,21 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlInput::setMinimised(bool minimised) {
-    if (minimised == minimised_) {
+    minimised_ = minimised;
+    standStillOrPlay();
+}
+
+void SdlInput::closeMessageBox() {
+    messageBox_.close();
+    standStillOrPlay();
+}
+
+void SdlInput::standStillOrPlay() {
+    const bool still = minimised_ || messageBox_.isOpen();
+    if (still == std::exchange(standingStill_, still)) {
         return;
     }
-    minimised_ = minimised;
-    if (minimised) {
+    if (still) {
         application_.applicationDidEnterBackground();
     } else {
         application_.applicationWillEnterForeground();
@@ -106,7 +132,7 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
     if (event.type == SDL_KEYUP) {
         director_.events().keyReleased(*key);
     } else if (messageBox_.isOpen()) {
-        messageBox_.close();
+        closeMessageBox();
     } else {
         director_.events().keyPressed(*key);
     }
@@ -141,7 +167,7 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void SdlInput::beginTouch(int id, Vec2 inWindow) {
     if (messageBox_.isOpen()) {
-        messageBox_.close();
+        closeMessageBox();
     } else if (const Vec2 point = toPoints(inWindow); point == onScreen(inWindow)) {
         director_.events().touchBegan(id, point);
     }

@@ -10,12 +10,15 @@
 
 namespace platform {
 
-/// Turns SDL's events into the engine's touches and keys, and into the life of the application.
+/// Turns SDL's events into the engine's touches and keys, and into the life of the application. The game
+/// stands still while its window is minimised or the message box covers it, as in the background.
 class SdlInput {
 public:
     SdlInput(engine::Director& director, engine::Application& application, const Window& window,
-             MessageBox& messageBox)
-        : director_(director), application_(application), window_(window), messageBox_(messageBox) {}
+             MessageBox& messageBox);
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+    ~SdlInput();
 
     void handle(const SDL_Event& event);
 
@@ -25,6 +28,8 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void setMinimised(bool minimised);
+    void closeMessageBox();
+    void standStillOrPlay();
     void beginTouch(int id, engine::Vec2 inWindow);
     /// A pointer that has left the screen stays on its edge.
     engine::Vec2 onScreen(engine::Vec2 inWindow) const;
@@ -37,6 +42,7 @@ private:
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> touchIds_;
     int lastTouchId_ = 0;
     bool minimised_ = false;
+    bool standingStill_ = false;
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace game {
 bool BaseStageLayer::init() {
     scheduleUpdate();
     initBackKeyBoadEvent();
-    return true;
+    return loadOwnFiles();
 }
 
 void BaseStageLayer::initBackKeyBoadEvent() {

@@ -69,6 +69,9 @@ public:
 
 protected:
     virtual void initBackKeyBoadEvent();
+    /// Loads the files that the stage itself shows or builds on beyond the usual ones, such as a sheet that
+    /// its script needs later. If one does not load, the stage does not open and the screen before it stays.
+    virtual bool loadOwnFiles() { return true; }
     /// Takes this attempt's one result; false if it has been taken.
     bool claimResult() { return !std::exchange(resultReported_, true); }
 

@@ -33,7 +33,9 @@ PlatformStageLayer::PlatformStageLayer(std::string tileMapFileName, Vec2 playerS
 }
 
 bool PlatformStageLayer::init() {
-    BaseStageLayer::init();
+    if (!BaseStageLayer::init()) {
+        return false;
+    }
     initListener();
     initStaticMap();
     return tileMap_ != nullptr;

@@ -70,12 +70,13 @@ void StageMap::gotoStage(int chapter, int stage) {
     }
 }
 
-void StageMap::gotoStageInner(int chapter, int stage) {
+bool StageMap::gotoStageInner(int chapter, int stage) {
     Scene* scene = DynamicObjectFactory::createObject(makeStageName(chapter, stage));
     open(scene);
     if (auto* stageScene = dynamic_cast<BaseStageScene*>(scene)) {
         stageScene->setLevel(chapter, stage);
     }
+    return scene != nullptr;
 }
 
 void StageMap::gotoNextStageWithCurrentIndex(int chapter, int stage) {

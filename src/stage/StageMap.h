@@ -37,8 +37,8 @@ public:
 
     /// By way of the world map for chapters 5 to 9.
     static void gotoStage(int chapter, int stage);
-    /// Directly. Opens nothing if there is no such stage.
-    static void gotoStageInner(int chapter, int stage);
+    /// Directly. Opens nothing if there is no such stage, or if it cannot be built; answers whether it opens.
+    static bool gotoStageInner(int chapter, int stage);
     static void gotoNextStageWithCurrentIndex(int chapter, int stage);
     /// Continues from the stored progress.
     static void gotoGoOnStgage();

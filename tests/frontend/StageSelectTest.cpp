@@ -64,6 +64,40 @@ TEST_F(StageSelect, AStageWhoseHeroIsDamagedDoesNotOpen) {
     EXPECT_EQ(runningStage(), std::pair(2, 1));
 }
 
+// Each of a map, a sheet and a body's outline that a stage loads for itself. A stage behind the world map
+// leaves it for the title screen, as the map has no way back of its own.
+TEST_F(StageSelect, AStageWhoseOwnFileIsDamagedDoesNotOpenUntilItIsMended) {
+    struct Case {
+        int chapter;
+        int stage;
+        const char* file;
+    };
+    havePlayedUpTo(10, 1);
+    for (const Case& each : {Case{5, 2, "TMX_5_2_left.tmx"}, Case{5, 2, "TMX_5_2_repeat.tmx"},
+                             Case{3, 2, "King.plist"}, Case{6, 2, "HillMonster_phy.plist"}}) {
+        SCOPED_TRACE(each.file);
+        // What has loaded once stays loaded.
+        player.launch();
+        const std::string path = resources().pathOf(each.file);
+        player.platform().storage.files[path] = "<plist><dict><key>";
+        player.expectError(std::string("malformed resource: ") + each.file);
+        openList();
+        const Node& thumbnail =
+            player.findPicture(formatText("Startup_screen_%d_%d.png", each.chapter, each.stage));
+        scrollTo(player, thumbnail);
+        player.tap(thumbnail);
+        passWorldMap(player);
+        player.wait(0.5f);
+        EXPECT_FALSE(player.isIn<BaseStageScene>());
+        EXPECT_TRUE(each.chapter < 5 ? player.isIn<StageSelectScene>() : player.isIn<StartupScene>());
+
+        player.platform().storage.files.erase(path);
+        openList();
+        chooseStage(player, each.chapter, each.stage);
+        EXPECT_EQ(runningStage(), std::pair(each.chapter, each.stage));
+    }
+}
+
 TEST_F(StageSelect, ADragScrollsAndIsNoClick) {
     havePlayedUpTo(10, 1);
     openList();

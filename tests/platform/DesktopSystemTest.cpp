@@ -2,6 +2,7 @@
 
 #include "platform/DesktopSystem.h"
 #include "platform/PangoText.h"
+#include "support/HeadlessPlatform.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ TEST(DesktopSystem, AnswersForTheJavaSide) {
     const std::string bridge = "com/quillfern/Tumbleroot/AndroidBridgeManager";
     PangoText text;
     MessageBox box(text);
-    DesktopSystem system(Locale::TraditionalChinese, box);
+    const support::MemoryStorage storage;
+    DesktopSystem system(Locale::TraditionalChinese, box, storage);
     EXPECT_EQ(system.language(), engine::Language::Chinese);
     EXPECT_EQ(system.callJava({bridge, "nativeIsSimplifiedChinese", "()Z"}), 0);
     EXPECT_EQ(system.callJava({bridge, "nativeIsTraditionalChinese", "()Z"}), 1);
@@ -50,6 +52,29 @@ TEST(DesktopSystem, AnswersForTheJavaSide) {
         EXPECT_TRUE(box.isOpen());
         box.close();
     }
+}
+
+TEST(DesktopSystem, ItsBoxSpeaksTheTextTablesLanguageAndEnglishWithoutOne) {
+    PangoText text;
+    MessageBox box(text);
+    support::MemoryStorage storage;
+    const std::tuple<Locale, const char*, const char*> cases[] = {
+        {Locale::English, "[ OK ]", "A picture of the game is missing"},
+        {Locale::SimplifiedChinese, "[ 确定 ]", "游戏的一张图片不见了"},
+        {Locale::TraditionalChinese, "[ 確定 ]", "遊戲的一張圖片不見了"},
+    };
+    for (const auto& [locale, button, why] : cases) {
+        DesktopSystem system(locale, box, storage);
+        system.tellThatAPictureIsMissing("/games/resources/Hero_dual.png");
+        EXPECT_EQ(box.buttonText(), button);
+        EXPECT_TRUE(box.messageText().starts_with(why)) << box.messageText();
+        EXPECT_TRUE(box.messageText().ends_with("\n/games/resources/Hero_dual.png"));
+    }
+    storage.files[storage.resourceFolder() + "/i18n_zh_tw.plist"] = "<plist><dict><key>";
+    DesktopSystem system(Locale::TraditionalChinese, box, storage);
+    system.tellThatAPictureIsMissing("/games/resources/Hero_dual.png");
+    EXPECT_EQ(box.buttonText(), "[ OK ]");
+    EXPECT_TRUE(box.messageText().starts_with("A picture of the game is missing"));
 }
 
 }  // namespace

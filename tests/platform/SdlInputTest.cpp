@@ -83,16 +83,17 @@ TEST_F(WindowInput, MinimisingLetsGoOfEverythingAndIsTheBackground) {
 
 TEST_F(WindowInput, ThePressThatClosesAMessageBoxNeverReachesTheGame) {
     key(SDL_KEYDOWN, SDLK_LEFT);
-    box.show("Hello", "Title");
+    box.show("Hello", "Title", "[ OK ]");
     key(SDL_KEYUP, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_SPACE);
     key(SDL_KEYUP, SDLK_SPACE);
     EXPECT_FALSE(box.isOpen());
-    box.show("Hello", "Title");
+    box.show("Hello", "Title", "[ OK ]");
     mouse(SDL_MOUSEBUTTONDOWN, 1000, 480);
     mouse(SDL_MOUSEBUTTONUP, 1000, 480);
     EXPECT_FALSE(box.isOpen());
-    EXPECT_EQ(takeEvents(), "key release");
+    // The held key is let go as the box comes up, and the game stands still while it is open.
+    EXPECT_EQ(takeEvents(), "key release background foreground background foreground");
 }
 
 }  // namespace

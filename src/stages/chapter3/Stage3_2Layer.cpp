@@ -47,6 +47,11 @@ std::string characterOfSaying(int number, bool undeserved = false) {
 
 Stage3_2Layer::Stage3_2Layer() : PlatformStageLayer("TMX_3_2.tmx", {144, GROUND_Y}) {}
 
+// The king comes out of his castle at the end.
+bool Stage3_2Layer::loadOwnFiles() {
+    return resources().loadSheet("King.plist");
+}
+
 void Stage3_2Layer::initStageWithPhysics() {
     makeHillWithLeftBottomT(1, 13.2f, 5);
     addGreetingBoard(*this, {.textKey = "STAGE3_2_HELLO",
@@ -155,7 +160,6 @@ void Stage3_2Layer::addFerryPlatform() {
 void Stage3_2Layer::addCastle() {
     addHiddenBrick(leftBottom(1920, 240), 30, staticSolid.edges());
     castle_ = addScenery("Castle_1.png", leftBottom(1944, GROUND_Y), Z_GROUND);
-    resources().loadSheet("King.plist");
     onEnter(tiles(83.4f, 5, 1.5f, 2.5f), [this] { walkIntoDoor(); });
     addKillerCloud(*this, {.shape = 1, .corner = {1944, 384}});
     if (!isReplayMode()) {

@@ -14,6 +14,9 @@ public:
     void initStageWithPhysics() override;
     void talkBoxSaidGoOn(TalkBox* box) override;
 
+protected:
+    bool loadOwnFiles() override;
+
 private:
     void addBricks();
     void makeLeftUnknowns(bool visible);

@@ -21,6 +21,10 @@ float randomPipeY() {
 }  // namespace
 
 TileMap* PipeCourse::build() {
+    // Each later segment is laid from the same file, which has loaded by then.
+    if (!resources().tileMap(mapFile_)) {
+        return nullptr;
+    }
     Segment first = layGround();
     addPipePair(first, {312, LOWEST_PIPE});
     addPipePair(first, {312 + PIPE_SPACING, randomPipeY()});

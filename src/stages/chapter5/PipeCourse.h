@@ -13,7 +13,8 @@ public:
     PipeCourse(PlatformStageLayer& layer, std::string mapFile)
         : layer_(layer), mapFile_(std::move(mapFile)) {}
 
-    /// Lays the first two segments, and returns the map of the first, which stays for good.
+    /// Lays the first two segments, and returns the map of the first, which stays for good; null, with
+    /// nothing laid, if the map does not load.
     TileMap* build();
 
 private:

@@ -38,8 +38,13 @@ Stage5_2Layer::~Stage5_2Layer() {
     }
 }
 
+// Without either map the stage has no tile map, and so does not open.
 void Stage5_2Layer::initStaticMap() {
-    leftMap_ = addTo(this, create<TileMap>("TMX_5_2_left.tmx"), rightBottom(0, 0), Z_MAP);
+    auto* leftMap = create<TileMap>("TMX_5_2_left.tmx");
+    if (!leftMap) {
+        return;
+    }
+    leftMap_ = addTo(this, leftMap, rightBottom(0, 0), Z_MAP);
     applyPhisicsToMap(leftMap_);
     makePlatformObject({-720, 480}, {24, 480});
     setTileMap(course_.build());

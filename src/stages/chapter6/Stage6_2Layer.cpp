@@ -1,6 +1,7 @@
 #include "stages/chapter6/Stage6_2Layer.h"
 
 #include "app/Animation.h"
+#include "objects/ShapeCache.h"
 #include "objects/SpriteUtil.h"
 #include "stages/patterns/Boards.h"
 #include "stages/patterns/Crumbling.h"
@@ -15,6 +16,8 @@ namespace game {
 REGISTER_SCENE(Stage6_2Scene);
 
 namespace {
+
+constexpr const char* HILL_SHAPES = "HillMonster_phy.plist";
 
 constexpr int PIPE_COUNT = 5;
 constexpr float LAST_PIPE_FISH_X = 504;
@@ -32,6 +35,11 @@ enum ScriptStep { HILL_SPEAKS = 2 };
 }  // namespace
 
 Stage6_2Layer::Stage6_2Layer() : PlatformStageLayer("TMX_6_2.tmx", {120, 216}) {}
+
+// A hill without its outline would let the hero walk through it.
+bool Stage6_2Layer::loadOwnFiles() {
+    return ShapeCache::sharedInstance().addShapesWithFile(HILL_SHAPES);
+}
 
 void Stage6_2Layer::initStageWithPhysics() {
     addGreetingBoard(
@@ -202,7 +210,7 @@ void Stage6_2Layer::addPadSwitch() {
 
 void Stage6_2Layer::addHill() {
     hill_ = addScenery("HillMonster.png", leftBottom(1848, 94), 4);
-    hill_->createBox2dObjectWithPList(getWorld(), "HillMonster_phy.plist", "HillMonster");
+    hill_->createBox2dObjectWithPList(getWorld(), HILL_SHAPES, "HillMonster");
     hill_->setBodyType(b2_kinematicBody);
     hill_->setSensor(true);
     hill_->nodeFollowsBody = false;

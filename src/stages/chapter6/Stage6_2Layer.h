@@ -13,6 +13,9 @@ public:
     void initStageWithPhysics() override;
     void update(float dt) override;
 
+protected:
+    bool loadOwnFiles() override;
+
 private:
     void addPipes();
     void addFishTriggers();

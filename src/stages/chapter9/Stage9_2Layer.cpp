@@ -1,5 +1,6 @@
 #include "stages/chapter9/Stage9_2Layer.h"
 
+#include "objects/ShapeCache.h"
 #include "stage/StageMap.h"
 #include "stages/patterns/ExitSpark.h"
 #include "stages/patterns/Traps.h"
@@ -9,6 +10,8 @@ namespace game {
 REGISTER_SCENE(Stage9_2Scene);
 
 namespace {
+
+constexpr const char* HILL_SHAPES = "Hill_1.plist";
 
 constexpr float GROUND_Y = 264;
 constexpr float TUNNEL_FLOOR = 96;
@@ -24,6 +27,11 @@ constexpr int MOST_PUSHES = 4;
 }  // namespace
 
 Stage9_2Layer::Stage9_2Layer() : PlatformStageLayer("TMX_9_2.tmx", {192, 552}) {}
+
+// A hill without its outline would never sting.
+bool Stage9_2Layer::loadOwnFiles() {
+    return ShapeCache::sharedInstance().addShapesWithFile(HILL_SHAPES);
+}
 
 void Stage9_2Layer::initStageWithPhysics() {
     cutToPlayer();
@@ -64,7 +72,7 @@ bool Stage9_2Layer::isPastCheckpoint() const {
 
 void Stage9_2Layer::addSawHill() {
     GameObject* hill = addScenery("Hill_1.png", leftBottom(144, GROUND_Y), Z_GROUND);
-    hill->createBox2dObjectWithPList(getWorld(), "Hill_1.plist", "Hill_1");
+    hill->createBox2dObjectWithPList(getWorld(), HILL_SHAPES, "Hill_1");
     hill->setSensor(true);
     onFirstTouch(hill, [this, hill] {
         hill->mySetSpriteFrame("Hill_1_saw.png");

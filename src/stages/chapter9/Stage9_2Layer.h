@@ -13,6 +13,9 @@ public:
     void initStageWithPhysics() override;
     Vec2 calculateViewPoint(Vec2 point) override;
 
+protected:
+    bool loadOwnFiles() override;
+
 private:
     struct Lazer {
         GameObject* picture;
