@@ -15,14 +15,7 @@ void closeFile(std::FILE* file) {
 
 using File = Owned<std::FILE, closeFile>;
 
-}  // namespace
-
-bool FileStorage::exists(const std::string& path) const {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
-
-std::optional<std::string> FileStorage::read(const std::string& path) const {
+std::optional<std::string> readFile(const std::filesystem::path& path) {
     // Only a regular file has a size, so a folder, a pipe or a device ends here.
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -35,6 +28,22 @@ std::optional<std::string> FileStorage::read(const std::string& path) const {
         return std::nullopt;
     }
     return content;
+}
+
+}  // namespace
+
+bool FileStorage::exists(const std::string& path) const {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// The saved game is read from where it was found at start-up. What is left alone there cannot be read.
+std::optional<std::string> FileStorage::read(const std::string& path) const {
+    if (path == settingsPath_) {
+        const auto place = save_.place();
+        return place ? readFile(*place) : std::nullopt;
+    }
+    return readFile(path);
 }
 
 bool FileStorage::writeAtomically(const std::string& path, const std::string& content) {

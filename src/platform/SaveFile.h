@@ -28,6 +28,8 @@ public:
     /// An empty path is a save that has no folder.
     explicit SaveFile(const std::string& path);
 
+    /// Where the save is read: nothing when it is left alone.
+    std::optional<std::filesystem::path> place() const { return place_; }
     /// Keeps every other game off this save until this process ends: false when another game holds it. Where
     /// no lock can be taken, it says so and answers true.
     bool claim();
