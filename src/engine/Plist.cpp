@@ -124,13 +124,58 @@ std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader
     return std::get<PlistDictionary>(std::move(root->content));
 }
 
+struct Character {
+    std::size_t length = 1;
+    bool isCarried = false;
+};
+
+/// The character that the text starts with. Bytes that are not UTF-8 come one at a time.
+Character firstCharacter(std::string_view text) {
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {1, lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r'};
+    }
+    const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) {
+        return {};
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) {
+            return {};
+        }
+        code = (code << 6) | (byte(at) & 0x3F);
+    }
+    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < SHORTEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {};
+    }
+    return {length, code != 0xFFFE && code != 0xFFFF};
+}
+
+/// XML 1.0 carries neither most control characters, nor U+FFFE and U+FFFF, nor what is not UTF-8 at all, even
+/// written as references. Each of them becomes U+FFFD, so that every reader accepts the file.
+std::string carriedByXml(std::string_view text) {
+    std::string carried;
+    carried.reserve(text.size());
+    while (!text.empty()) {
+        const Character character = firstCharacter(text);
+        carried += character.isCarried ? text.substr(0, character.length) : "\uFFFD";
+        text.remove_prefix(character.length);
+    }
+    return carried;
+}
+
 struct Writer {
     pugi::xml_node parent;
 
     void operator()(bool value) { parent.append_child(value ? "true" : "false"); }
     void operator()(int value) { parent.append_child("integer").text() = value; }
     void operator()(double value) { parent.append_child("real").text() = value; }
-    void operator()(const std::string& value) { parent.append_child("string").text() = value.c_str(); }
+    void operator()(const std::string& value) {
+        parent.append_child("string").text() = carriedByXml(value).c_str();
+    }
 
     void operator()(const PlistArray& array) {
         Writer inner{parent.append_child("array")};
@@ -142,7 +187,7 @@ struct Writer {
     void operator()(const PlistDictionary& dictionary) {
         Writer inner{parent.append_child("dict")};
         for (const auto& [key, value] : dictionary) {
-            inner.parent.append_child("key").text() = key.c_str();
+            inner.parent.append_child("key").text() = carriedByXml(key).c_str();
             std::visit(inner, value.content);
         }
     }

@@ -6,17 +6,16 @@
 
 namespace engine {
 
-/// The lasting key-value store. A value that is absent or of another type reads as the given default.
-/// Writes last only once they are flushed.
+/// The lasting key-value store. A value that is absent reads as the given default, and so does one of another
+/// type, unless its meaning is plain: 0 or 1 as a flag, a whole real as an integer. Whatever cannot be read
+/// has the file as it was kept aside before it is written over. Writes last only once they are flushed.
 class Settings {
 public:
     Settings(StoragePort& storage, SystemPort& system);
 
-    bool getBool(std::string_view key, bool fallback) const { return get(key, fallback); }
-    int getInteger(std::string_view key, int fallback) const { return get(key, fallback); }
-    std::string getString(std::string_view key, const std::string& fallback) const {
-        return get(key, fallback);
-    }
+    bool getBool(std::string_view key, bool fallback);
+    int getInteger(std::string_view key, int fallback);
+    std::string getString(std::string_view key, const std::string& fallback);
 
     void setBool(const std::string& key, bool value) { values_[key] = {value}; }
     void setInteger(const std::string& key, int value) { values_[key] = {value}; }
@@ -29,16 +28,15 @@ public:
 
 private:
     template <class T>
-    T get(std::string_view key, const T& fallback) const {
-        const T* value = lookUp<T>(values_, key);
-        return value ? *value : fallback;
-    }
-
+    T get(std::string_view key, const T& fallback, std::optional<T> (*readAs)(const PlistValue&));
+    void forgetUnreadable(PlistDictionary::iterator entry);
     void setUnreadableFileAside(const std::string& problem);
 
     StoragePort& storage_;
     SystemPort& system_;
     PlistDictionary values_;
+    /// Whether the file that was read is still to be kept aside before a value it holds is lost.
+    bool hasFileToKeep_ = false;
     bool mayOverwrite_ = true;
     bool hasFailed_ = false;
 };

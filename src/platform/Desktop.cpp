@@ -83,7 +83,7 @@ void playWhileInForeground(engine::Director& director, SdlInput& input) {
 Desktop::Desktop() : storage_(findStorage()) {}
 
 bool Desktop::claimTheSave() {
-    if (storage_.claimSaveFolder()) {
+    if (storage_.claimSave()) {
         return true;
     }
     logError("another game is running on the saved game in " +

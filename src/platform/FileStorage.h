@@ -1,32 +1,21 @@
 #pragma once
 
 #include "engine/Ports.h"
+#include "platform/SaveFile.h"
 
 namespace platform {
 
-/// An open file that closes with the object.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor();
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-/// The game's files on disk.
+/// The game's files on disk. Of them it writes and moves only the saved game.
 class FileStorage : public engine::StoragePort {
 public:
     FileStorage(std::string resourceFolder, std::string settingsPath)
-        : resourceFolder_(std::move(resourceFolder)), settingsPath_(std::move(settingsPath)) {}
+        : resourceFolder_(std::move(resourceFolder)),
+          settingsPath_(std::move(settingsPath)),
+          save_(settingsPath_) {}
 
-    /// Keeps every other game off the saved game's folder until this process ends, if it can: false when
-    /// another game holds it.
-    bool claimSaveFolder();
+    /// Keeps every other game off the saved game until this process ends, if it can: false when another game
+    /// holds it.
+    bool claimSave() { return save_.claim(); }
 
     std::string resourceFolder() const override { return resourceFolder_; }
     std::string settingsPath() const override { return settingsPath_; }
@@ -38,7 +27,7 @@ public:
 private:
     std::string resourceFolder_;
     std::string settingsPath_;
-    std::optional<Descriptor> lock_;
+    SaveFile save_;
 };
 
 }  // namespace platform

@@ -83,6 +83,7 @@ TEST_F(Loaders, AMapCountsRowsFromTheTopAndLetsSingleTilesBeHidden) {
 }
 
 TEST_F(SettingsFile, KeepsWhatWasFlushedAndGivesDefaultsForTheWrongType) {
+    player.expectError("going on with its default");
     const std::vector<std::string> texts = {"", " ", " <a> & \"b\"\n树根 "};
     for (const std::string& text : texts) {
         settings().setString("text" + text, text);
@@ -138,6 +139,50 @@ TEST_F(SettingsFile, KeepsWhatItCanReadOfAFileWithForeignValuesAndSetsTheFileAsi
     EXPECT_EQ(player.saved().getInteger("chapter", 1), 5);
 }
 
+TEST_F(SettingsFile, ReadsAValueOfAnotherTypeOnlyWhenItsMeaningIsPlainAndElseKeepsTheFileAside) {
+    player.expectError("of the saved game");
+    player.expectError("cannot read all of the saved game");
+    using Read = std::function<std::string(Settings&)>;
+    const Read flag = [](Settings& store) { return std::to_string(store.getBool("key", true)); };
+    const Read number = [](Settings& store) { return std::to_string(store.getInteger("key", 1)); };
+    const Read text = [](Settings& store) { return store.getString("key", "none"); };
+    const struct {
+        std::string stored;
+        Read read;
+        std::string expected;
+        bool isKeptAside;
+    } cases[] = {
+        {"<integer>0</integer>", flag, "0", false},
+        {"<integer>1</integer>", flag, "1", false},
+        {"<real>3</real>", number, "3", false},
+        {"<real>-2.0</real>", number, "-2", false},
+        {"<integer>2</integer>", flag, "1", true},
+        {"<string>false</string>", flag, "1", true},
+        {"<string>3</string>", number, "1", true},
+        {"<true/>", number, "1", true},
+        {"<real>2.5</real>", number, "1", true},
+        {"<real>1e10</real>", number, "1", true},
+        {"<dict><key>a</key><integer>3</integer></dict>", number, "1", true},
+        {"<array/>", flag, "1", true},
+        {"<integer>5</integer>", text, "none", true},
+    };
+    for (const auto& [stored, read, expected, isKeptAside] : cases) {
+        const std::string original =
+            plist("<key>key</key>" + stored + "<key>other</key><integer>9</integer>");
+        storage.files = {{path, original}};
+        startWithEmptyScene();
+        EXPECT_EQ(read(settings()), expected) << stored;
+        EXPECT_EQ(storage.files.contains(path + ".unreadable"), isKeptAside) << stored;
+        settings().flush();
+        startWithEmptyScene();
+        EXPECT_EQ(read(settings()), expected) << stored;
+        if (isKeptAside) {
+            EXPECT_EQ(storage.files.at(path + ".unreadable"), original) << stored;
+        }
+        EXPECT_EQ(settings().getInteger("other", 0), 9) << stored;
+    }
+}
+
 TEST_F(SettingsFile, IsNeverOverwrittenWhenItCannotBeSetAside) {
     player.expectError("leaving it untouched");
     player.expectError("cannot save the game");
@@ -157,6 +202,33 @@ TEST_F(SettingsFile, AFailedFlushSaysSoAndLosesNothing) {
     storage.readOnly = false;
     settings().flush();
     EXPECT_EQ(player.saved().getInteger("coins", 0), 5);
+}
+
+TEST(Plist, WritesOnlyWhatXmlCanCarryAndReplacesTheRest) {
+    const std::string replaced = "\uFFFD";
+    const std::pair<std::string, std::string> texts[] = {
+        {"a\x01"
+         "b\x1f",
+         "a" + replaced + "b" + replaced},
+        {"\xff", replaced},
+        {"cut \xe6\xa0", "cut " + replaced + replaced},
+        {"\xc0\xaf", replaced + replaced},
+        {"\xed\xa0\x80", replaced + replaced + replaced},
+        {"\xf4\x90\x80\x80", replaced + replaced + replaced + replaced},
+        {"\xef\xbf\xbe", replaced},
+        {"tab\tline\n \x7f \u6811\u6839 \U0001F331 \uFFFD",
+         "tab\tline\n \x7f \u6811\u6839 \U0001F331 \uFFFD"},
+    };
+    for (const auto& [text, expected] : texts) {
+        const std::string written = writePlist({{"key" + text, {text}}});
+        EXPECT_EQ(written.find("&#"), std::string::npos) << written;
+        const auto read = parsePlist(written);
+        ASSERT_TRUE(read) << written;
+        EXPECT_EQ(read->size(), 1U);
+        const std::string* value = lookUp<std::string>(*read, "key" + expected);
+        ASSERT_TRUE(value) << written;
+        EXPECT_EQ(*value, expected);
+    }
 }
 
 TEST(FormatText, FillsPlaceholdersInOrder) {

@@ -2,17 +2,35 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Settings.h"
+#include "platform/ApartProcess.h"
 #include "platform/FileStorage.h"
 #include "platform/ScratchFolder.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Settings;
+
+/// What a folder holds, by name.
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+mode_t modeOf(const std::string& path) {
+    return static_cast<mode_t>(fs::status(path).permissions() & fs::perms::all);
+}
 
 class SettingsOnDisk : public testing::Test {
 protected:
@@ -49,6 +67,20 @@ protected:
         _exit(EXIT_FAILURE);
     }
 
+    /// Plays as the game does after a start with the save as it is now: answers how often the player was
+    /// told that the game cannot be saved, over a few flushes.
+    int timesToldAfterPlaying() {
+        platform::FileStorage storageNow{"", path};
+        Settings settings(storageNow, system);
+        int told = 0;
+        settings.onFirstFailedFlush = [&told] { ++told; };
+        for (int coins = 1; coins <= 3; ++coins) {
+            settings.setInteger("coins", coins);
+            settings.flush();
+        }
+        return told;
+    }
+
     support::ScratchFolder folder;
     std::string path = folder.pathOf("settings.plist");
     platform::FileStorage storage{"", path};
@@ -63,7 +95,7 @@ TEST_F(SettingsOnDisk, KillsDuringFlushesLoseNoStoredValue) {
     first.flush();
     for (int kill = 0; kill < 200; ++kill) {
         const int flushed = countUntilKilled(std::chrono::microseconds(kill * 13));
-        const Settings survivor(storage, system);
+        Settings survivor(storage, system);
         ASSERT_GT(flushed, kill);
         ASSERT_GE(survivor.getInteger("count", 0), flushed);
         ASSERT_TRUE(survivor.getString("diary", "") == diary);
@@ -83,13 +115,124 @@ TEST_F(SettingsOnDisk, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
 
 TEST_F(SettingsOnDisk, AFullDiskLeavesTheOldFile) {
     folder.write("settings.plist", "old");
-    std::filesystem::create_symlink("/dev/full", path + ".new");
-    EXPECT_FALSE(storage.writeAtomically(path, "new"));
+    const int wrote = support::runApart([this] {
+        // The draft grows past what the process may write, as on a disk that is full.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fewBytes{2, 2};
+        return setrlimit(RLIMIT_FSIZE, &fewBytes) == 0 && storage.writeAtomically(path, "new") ? 1 : 0;
+    });
+    EXPECT_EQ(wrote, 0);
     EXPECT_EQ(storage.read(path), "old");
+    EXPECT_EQ(namesIn(folder.pathOf("")), std::set<std::string>{"settings.plist"});
+}
+
+TEST_F(SettingsOnDisk, ADraftPlantedAsALinkIsReplacedNotWrittenThrough) {
+    const std::string elsewhere = folder.write("elsewhere", "someone else's");
+    folder.write("settings.plist", "old");
+    fs::create_symlink(elsewhere, path + ".new");
+    platform::FileStorage storageNow{"", path};
+    EXPECT_TRUE(storageNow.writeAtomically(path, "new"));
+    EXPECT_EQ(storageNow.read(elsewhere), "someone else's");
+    EXPECT_EQ(storageNow.read(path), "new");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".new")));
+}
+
+TEST_F(SettingsOnDisk, TheSaveKeepsItsPermissions) {
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        folder.write("settings.plist", "old");
+        chmod(path.c_str(), mode);
+        EXPECT_TRUE(storage.writeAtomically(path, "new"));
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+    }
+}
+
+TEST_F(SettingsOnDisk, WhatIsNoRegularFileIsLeftAloneAndTheGamePlaysUnsaved) {
+    system.expectError("cannot open the saved game");
+    system.expectError("cannot save the game");
+    fs::create_directories(folder.pathOf("photos"));
+    folder.write("photos/holiday.png", "the player's own");
+    mkfifo(folder.pathOf("pipe").c_str(), 0644);
+    const bool hasDevice = mknod(folder.pathOf("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::set<std::string> everything = namesIn(folder.pathOf(""));
+    const std::pair<std::string, fs::file_type> ends[] = {
+        {"photos", fs::file_type::directory},
+        {"pipe", fs::file_type::fifo},
+        {"null", fs::file_type::character},
+    };
+    for (const auto& [end, type] : ends) {
+        if (type == fs::file_type::character && !hasDevice) {
+            std::cout << "No device node can be made here, so a save linked to one is not tried.\n";
+            continue;
+        }
+        fs::remove(path);
+        fs::create_symlink(end, path);
+        EXPECT_EQ(timesToldAfterPlaying(), 1) << end;
+        EXPECT_EQ(fs::symlink_status(folder.pathOf(end)).type(), type) << end;
+        EXPECT_TRUE(fs::is_symlink(path)) << end;
+        EXPECT_EQ(namesIn(folder.pathOf("")).size(), everything.size() + 1) << end;
+        platform::FileStorage storageNow{"", path};
+        EXPECT_FALSE(storageNow.writeAtomically(path, "new")) << end;
+        EXPECT_FALSE(storageNow.setAside(path)) << end;
+    }
+    EXPECT_EQ(namesIn(folder.pathOf("photos")), std::set<std::string>{"holiday.png"});
+}
+
+TEST_F(SettingsOnDisk, ASaveThatCannotBeOpenedIsLeftUntouchedAndTheGamePlaysUnsaved) {
+    const std::string stored = "<plist><dict><key>1R8IwaDk</key><integer>7</integer></dict></plist>";
+    folder.write("settings.plist", stored);
+    support::giveToOrdinaryUser(folder.pathOf(""));
+    support::giveToOrdinaryUser(path);
+    chmod(path.c_str(), 0);
+    const auto told = support::runAsOrdinaryUser([this] {
+        system.expectError("cannot open the saved game");
+        system.expectError("cannot save the game");
+        return timesToldAfterPlaying();
+    });
+    if (!told) {
+        GTEST_SKIP() << "This process cannot become an ordinary user, who may not read the save.";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(storage.read(path), stored);
+    EXPECT_EQ(namesIn(folder.pathOf("")), std::set<std::string>{"settings.plist"});
+}
+
+TEST_F(SettingsOnDisk, TwoFoldersWhoseSavesLinkToOneFileShareOneLock) {
+    fs::create_directories(folder.pathOf("first"));
+    fs::create_directories(folder.pathOf("second"));
+    fs::create_symlink("../synced.plist", folder.pathOf("first/settings.plist"));
+    fs::create_symlink("../first/settings.plist", folder.pathOf("second/settings.plist"));
+    platform::FileStorage first{"", folder.pathOf("first/settings.plist")};
+    platform::FileStorage second{"", folder.pathOf("second/settings.plist")};
+    EXPECT_TRUE(first.claimSave());
+    EXPECT_FALSE(second.claimSave());
+    EXPECT_TRUE(fs::exists(folder.pathOf("synced.plist.lock")));
+}
+
+TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
+    // The folder is not the player's, so no lock file can be made in it.
+    chmod(folder.pathOf("").c_str(), 0755);
+    std::array<int, 2> errors{};
+    ASSERT_EQ(pipe(errors.data()), 0);
+    const auto claimed = support::runAsOrdinaryUser([this, &errors] {
+        dup2(errors[1], STDERR_FILENO);
+        return storage.claimSave() ? 0 : 1;
+    });
+    close(errors[1]);
+    std::string said(1000, '\0');
+    said.resize(std::max<ssize_t>(0, read(errors[0], said.data(), said.size())));
+    close(errors[0]);
+    if (!claimed) {
+        GTEST_SKIP() << "This process cannot become an ordinary user, who may not write the folder.";
+    }
+    EXPECT_EQ(claimed, 0);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.starts_with("tumbleroot: cannot lock the saved game in " +
+                                 fs::path(path).parent_path().string()))
+        << said;
 }
 
 TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndSetAsideWhereTheLinksLead) {
-    namespace fs = std::filesystem;
     fs::create_directories(folder.pathOf("cloud/deeper"));
     const std::string target = folder.pathOf("cloud/deeper/save.plist");
     const std::pair<std::string, std::string> chains[] = {
@@ -102,22 +245,25 @@ TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndSetAsideWhereTheLinksLead) {
         fs::remove(target);
         fs::remove(path);
         fs::create_symlink(destination, path);
-        EXPECT_TRUE(storage.writeAtomically(path, "new")) << chain;
+        platform::FileStorage storageNow{"", path};
+        EXPECT_TRUE(storageNow.writeAtomically(path, "new")) << chain;
         EXPECT_TRUE(fs::is_symlink(path)) << chain;
-        EXPECT_EQ(storage.read(target), "new") << chain;
+        EXPECT_EQ(storageNow.read(target), "new") << chain;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.pathOf("cloud/deeper")), {}), 1) << chain;
     }
-    EXPECT_EQ(storage.setAside(path), target + ".unreadable");
+    platform::FileStorage storageNow{"", path};
+    EXPECT_EQ(storageNow.setAside(path), target + ".unreadable");
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(SettingsOnDisk, ALoopOfLinksIsNeitherWrittenNorSetAside) {
-    std::filesystem::create_symlink(path, path + ".other");
-    std::filesystem::create_symlink(path + ".other", path);
-    EXPECT_FALSE(storage.writeAtomically(path, "new"));
-    EXPECT_FALSE(storage.setAside(path));
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    fs::create_symlink(path, path + ".other");
+    fs::create_symlink(path + ".other", path);
+    platform::FileStorage storageNow{"", path};
+    EXPECT_FALSE(storageNow.writeAtomically(path, "new"));
+    EXPECT_FALSE(storageNow.setAside(path));
+    EXPECT_TRUE(fs::is_symlink(path));
 }
 
 TEST_F(SettingsOnDisk, OnlyRegularFilesAreRead) {

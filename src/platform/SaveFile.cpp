@@ -1,0 +1,170 @@
+#include "platform/SaveFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The system's own limit of links on one path.
+constexpr int MOST_LINKS = 40;
+
+/// Where a chain of symbolic links ends, whether or not a file is there yet. Nothing for a chain that never
+/// ends or cannot be read.
+std::optional<fs::path> followLinks(fs::path path) {
+    for (int link = 0; link < MOST_LINKS; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            return path;
+        }
+        const auto target = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        // An absolute target replaces the folder.
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+/// The end of the chain of links, if what is there may be replaced: a regular file, or nothing yet.
+std::optional<fs::path> findPlace(const std::string& path) {
+    const auto end = path.empty() ? std::nullopt : followLinks(path);
+    if (!end) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::file_type found = fs::symlink_status(*end, error).type();
+    if (found != fs::file_type::regular && found != fs::file_type::not_found) {
+        return std::nullopt;
+    }
+    return end;
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+/// The permission bits of the file that is there, if any.
+std::optional<mode_t> permissionsOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return status.st_mode & 0777;
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// The draft gets the save's permissions, so that a private save stays private; a new save gets the usual
+/// ones.
+bool fillDraft(int draft, const std::string& content, std::optional<mode_t> permissions) {
+    return (!permissions || fchmod(draft, *permissions) == 0) && writeAll(draft, content) &&
+           fsync(draft) == 0;
+}
+
+/// So that the renamed file is found there after a power cut too. Some file systems cannot sync a folder; the
+/// file is in place all the same.
+void syncFolderOf(const fs::path& file) {
+    const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) {
+        fsync(folder.get());
+    }
+}
+
+}  // namespace
+
+Descriptor::~Descriptor() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+    }
+}
+
+SaveFile::SaveFile(const std::string& path) : place_(findPlace(path)) {}
+
+// The lock belongs to the open file, so it ends with the process however that ends, and a lock file that is
+// left behind holds nobody back. It sits beside the save itself, so that two folders whose saves link to one
+// file share it. A save that is never written needs none.
+bool SaveFile::claim() {
+    if (!place_) {
+        return true;
+    }
+    const std::string lockPath = place_->string() + ".lock";
+    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (lock_->get() < 0) {
+        lock_.emplace(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
+    }
+    if (lock_->get() >= 0) {
+        if (flock(lock_->get(), LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno == EWOULDBLOCK) {
+            return false;
+        }
+    }
+    logError("cannot lock the saved game in " + place_->parent_path().string() + " (" + std::strerror(errno) +
+             "), so nothing keeps another game off it");
+    return true;
+}
+
+// The draft is written beside the save, so that the rename stays within one file system. It is a new file of
+// the game's own: whatever had its name is removed first, and an exclusive creation follows no link.
+bool SaveFile::write(const std::string& content) {
+    if (!place_) {
+        return false;
+    }
+    const std::string draft = place_->string() + ".new";
+    unlink(draft.c_str());
+    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0) {
+        return false;
+    }
+    if (fillDraft(file.get(), content, permissionsOf(*place_)) &&
+        std::rename(draft.c_str(), place_->c_str()) == 0) {
+        syncFolderOf(*place_);
+        return true;
+    }
+    unlink(draft.c_str());
+    return false;
+}
+
+std::optional<std::string> SaveFile::setAside() {
+    if (!place_) {
+        return std::nullopt;
+    }
+    const std::string place = place_->string();
+    std::string newPath = place + ".unreadable";
+    for (int number = 2; isTaken(newPath); ++number) {
+        newPath = place + ".unreadable-" + std::to_string(number);
+    }
+    if (std::rename(place.c_str(), newPath.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return newPath;
+}
+
+}  // namespace platform

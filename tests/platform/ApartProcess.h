@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+/// Runs the job in a process of its own, which may then change what the test's own process must keep, and
+/// answers the job's exit status.
+inline int runApart(const std::function<int()>& job) {
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start a process");
+    }
+    if (child == 0) {
+        _exit(job());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The user and group nobody, who owns nothing.
+constexpr uid_t NOBODY = 65534;
+
+/// Runs the job apart as nobody, since root may read and write whatever it likes. Nothing when this process
+/// cannot become nobody.
+inline std::optional<int> runAsOrdinaryUser(const std::function<int()>& job) {
+    constexpr int CANNOT_BECOME_NOBODY = 125;
+    const int status = runApart([&job] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+            return CANNOT_BECOME_NOBODY;
+        }
+        return job();
+    });
+    return status == CANNOT_BECOME_NOBODY ? std::nullopt : std::optional(status);
+}
+
+/// Makes the file or folder the ordinary user's own, as the player's files are.
+inline void giveToOrdinaryUser(const std::string& path) {
+    if (geteuid() == 0 && chown(path.c_str(), NOBODY, NOBODY) != 0) {
+        throw std::runtime_error("cannot give away " + path);
+    }
+}
+
+}  // namespace support
