@@ -89,8 +89,9 @@ public:
     virtual std::optional<std::string> read(const std::string& path) const = 0;
     /// Whenever the program dies, the file holds either its old or its new content.
     virtual bool writeAtomically(const std::string& path, const std::string& content) = 0;
-    /// Renames the file to a name that is not yet taken, and returns that.
-    virtual std::optional<std::string> setAside(const std::string& path) = 0;
+    /// Keeps `content`, the file as it was read, beside it under a name that is not yet taken, and returns
+    /// that name. The file itself stays until it is written over.
+    virtual std::optional<std::string> keepAside(const std::string& path, const std::string& content) = 0;
 };
 
 enum class Language { English, Chinese };

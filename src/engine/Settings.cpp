@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -57,7 +58,7 @@ Settings::Settings(StoragePort& storage, SystemPort& system) : storage_(storage)
         return;
     }
     auto stored = salvagePlist(*text);
-    hasFileToKeep_ = true;
+    original_ = *text;
     if (!stored) {
         setUnreadableFileAside("cannot read the saved game " + path + "; starting afresh");
         return;
@@ -95,12 +96,13 @@ T Settings::get(std::string_view key, const T& fallback, std::optional<T> (*read
     return fallback;
 }
 
-// Until the value is first asked for, flushes write it back as it was, so the file kept aside holds it. Once
-// forgotten, it reads as its default, and the next flush leaves it out.
+// A value is judged only when it is first asked for, which may be after a flush: the copy kept aside is the
+// file as it was read all the same. Once forgotten, the value reads as its default, and the next flush leaves
+// it out.
 void Settings::forgetUnreadable(PlistDictionary::iterator entry) {
     const std::string key = entry->first;
     values_.erase(entry);
-    if (hasFileToKeep_) {
+    if (original_) {
         setUnreadableFileAside("cannot read " + key + " of the saved game " + storage_.settingsPath() +
                                "; going on with its default");
     }
@@ -108,8 +110,7 @@ void Settings::forgetUnreadable(PlistDictionary::iterator entry) {
 
 // The next flush would put what this run could read in the file's place, so the file as it was is kept.
 void Settings::setUnreadableFileAside(const std::string& problem) {
-    hasFileToKeep_ = false;
-    const auto newPath = storage_.setAside(storage_.settingsPath());
+    const auto newPath = storage_.keepAside(storage_.settingsPath(), *std::exchange(original_, std::nullopt));
     mayOverwrite_ = newPath.has_value();
     system_.logError(problem + " and " + (newPath ? "keeping it as " + *newPath : "leaving it untouched"));
 }

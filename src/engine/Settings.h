@@ -35,8 +35,8 @@ private:
     StoragePort& storage_;
     SystemPort& system_;
     PlistDictionary values_;
-    /// Whether the file that was read is still to be kept aside before a value it holds is lost.
-    bool hasFileToKeep_ = false;
+    /// The file as it was read, while it is still to be kept aside before a value it holds is lost.
+    std::optional<std::string> original_;
     bool mayOverwrite_ = true;
     bool hasFailed_ = false;
 };

@@ -50,8 +50,8 @@ bool FileStorage::writeAtomically(const std::string& path, const std::string& co
     return path == settingsPath_ && save_.write(content);
 }
 
-std::optional<std::string> FileStorage::setAside(const std::string& path) {
-    return path == settingsPath_ ? save_.setAside() : std::nullopt;
+std::optional<std::string> FileStorage::keepAside(const std::string& path, const std::string& content) {
+    return path == settingsPath_ ? save_.keepAside(content) : std::nullopt;
 }
 
 }  // namespace platform

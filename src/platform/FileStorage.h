@@ -22,7 +22,7 @@ public:
     bool exists(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
     bool writeAtomically(const std::string& path, const std::string& content) override;
-    std::optional<std::string> setAside(const std::string& path) override;
+    std::optional<std::string> keepAside(const std::string& path, const std::string& content) override;
 
 private:
     std::string resourceFolder_;

@@ -52,11 +52,6 @@ std::optional<fs::path> findPlace(const std::string& path) {
     return end;
 }
 
-bool isTaken(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 /// The permission bits of the file that is there, if any.
 std::optional<mode_t> permissionsOf(const fs::path& path) {
     struct stat status {};
@@ -80,11 +75,15 @@ bool writeAll(int file, std::string_view content) {
     return true;
 }
 
-/// The draft gets the save's permissions, so that a private save stays private; a new save gets the usual
-/// ones.
-bool fillDraft(int draft, const std::string& content, std::optional<mode_t> permissions) {
-    return (!permissions || fchmod(draft, *permissions) == 0) && writeAll(draft, content) &&
-           fsync(draft) == 0;
+/// A file of the game's own gets the save's permissions, so that a private save stays private; a new save
+/// gets the usual ones.
+bool fill(int file, const std::string& content, std::optional<mode_t> permissions) {
+    return (!permissions || fchmod(file, *permissions) == 0) && writeAll(file, content) && fsync(file) == 0;
+}
+
+/// A new file, which follows no link: whatever stood under its name is not touched.
+Descriptor createNew(const std::string& path) {
+    return Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
 }
 
 /// So that the renamed file is found there after a power cut too. Some file systems cannot sync a folder; the
@@ -139,11 +138,11 @@ bool SaveFile::write(const std::string& content) {
     }
     const std::string draft = place_->string() + ".new";
     unlink(draft.c_str());
-    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const Descriptor file = createNew(draft);
     if (file.get() < 0) {
         return false;
     }
-    if (fillDraft(file.get(), content, permissionsOf(*place_)) &&
+    if (fill(file.get(), content, permissionsOf(*place_)) &&
         std::rename(draft.c_str(), place_->c_str()) == 0) {
         syncFolderOf(*place_);
         return true;
@@ -152,18 +151,26 @@ bool SaveFile::write(const std::string& content) {
     return false;
 }
 
-std::optional<std::string> SaveFile::setAside() {
+// A copy rather than a rename, so that the save stays in its place until the game writes it anew.
+std::optional<std::string> SaveFile::keepAside(const std::string& content) {
     if (!place_) {
         return std::nullopt;
     }
     const std::string place = place_->string();
     std::string newPath = place + ".unreadable";
-    for (int number = 2; isTaken(newPath); ++number) {
+    Descriptor file = createNew(newPath);
+    for (int number = 2; file.get() < 0 && errno == EEXIST; ++number) {
         newPath = place + ".unreadable-" + std::to_string(number);
+        file = createNew(newPath);
     }
-    if (std::rename(place.c_str(), newPath.c_str()) != 0) {
+    if (file.get() < 0) {
         return std::nullopt;
     }
+    if (!fill(file.get(), content, permissionsOf(*place_))) {
+        unlink(newPath.c_str());
+        return std::nullopt;
+    }
+    syncFolderOf(*place_);
     return newPath;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -10,8 +11,12 @@ namespace platform {
 class Descriptor {
 public:
     explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    /// The one given up closes with `other`.
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
     ~Descriptor();
 
     int get() const { return descriptor_; }
@@ -21,8 +26,9 @@ private:
 };
 
 /// Where the saved game really is, worked out once at start-up: the end of the chain of links from its path,
-/// whether or not a file is there yet. Only that one place is locked, written and set aside, and only while
-/// it holds a regular file or nothing: a folder, a device or a chain of links that never ends is left alone.
+/// whether or not a file is there yet. Only that one place is locked and written, and copies are kept beside
+/// it, only while it holds a regular file or nothing: a folder, a device or a chain of links that never ends
+/// is left alone.
 class SaveFile {
 public:
     /// An empty path is a save that has no folder.
@@ -35,11 +41,11 @@ public:
     bool claim();
     /// Whenever the program dies, the file holds either its old or its new content.
     bool write(const std::string& content);
-    /// Renames the file to a name that is not yet taken, and returns that.
-    std::optional<std::string> setAside();
+    /// Keeps `content` beside the save, in a new file under a name that is not yet taken, and returns that.
+    std::optional<std::string> keepAside(const std::string& content);
 
 private:
-    /// Nothing when the save cannot be written or set aside.
+    /// Nothing when the save cannot be written or kept aside.
     std::optional<std::filesystem::path> place_;
     std::optional<Descriptor> lock_;
 };

@@ -138,12 +138,15 @@ TEST_F(SettingsOnDisk, ADraftPlantedAsALinkIsReplacedNotWrittenThrough) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".new")));
 }
 
-TEST_F(SettingsOnDisk, TheSaveKeepsItsPermissions) {
+TEST_F(SettingsOnDisk, TheSaveAndItsCopyKeepItsPermissions) {
     for (const mode_t mode : {0600, 0640, 0604}) {
+        fs::remove(path + ".unreadable");
         folder.write("settings.plist", "old");
         chmod(path.c_str(), mode);
+        EXPECT_TRUE(storage.keepAside(path, "old"));
         EXPECT_TRUE(storage.writeAtomically(path, "new"));
         EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(modeOf(path + ".unreadable"), mode) << std::oct << mode;
     }
 }
 
@@ -173,7 +176,7 @@ TEST_F(SettingsOnDisk, WhatIsNoRegularFileIsLeftAloneAndTheGamePlaysUnsaved) {
         EXPECT_EQ(namesIn(folder.pathOf("")).size(), everything.size() + 1) << end;
         platform::FileStorage storageNow{"", path};
         EXPECT_FALSE(storageNow.writeAtomically(path, "new")) << end;
-        EXPECT_FALSE(storageNow.setAside(path)) << end;
+        EXPECT_FALSE(storageNow.keepAside(path, "old")) << end;
     }
     EXPECT_EQ(namesIn(folder.pathOf("photos")), std::set<std::string>{"holiday.png"});
 }
@@ -232,7 +235,7 @@ TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
         << said;
 }
 
-TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndSetAsideWhereTheLinksLead) {
+TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndKeptAsideWhereTheLinksLead) {
     fs::create_directories(folder.pathOf("cloud/deeper"));
     const std::string target = folder.pathOf("cloud/deeper/save.plist");
     const std::pair<std::string, std::string> chains[] = {
@@ -252,17 +255,18 @@ TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndSetAsideWhereTheLinksLead) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.pathOf("cloud/deeper")), {}), 1) << chain;
     }
     platform::FileStorage storageNow{"", path};
-    EXPECT_EQ(storageNow.setAside(path), target + ".unreadable");
+    EXPECT_EQ(storageNow.keepAside(path, "old"), target + ".unreadable");
+    EXPECT_EQ(storageNow.read(target + ".unreadable"), "old");
     EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(storageNow.read(target), "new");
 }
 
-TEST_F(SettingsOnDisk, ALoopOfLinksIsNeitherWrittenNorSetAside) {
+TEST_F(SettingsOnDisk, ALoopOfLinksIsNeitherWrittenNorKeptAside) {
     fs::create_symlink(path, path + ".other");
     fs::create_symlink(path + ".other", path);
     platform::FileStorage storageNow{"", path};
     EXPECT_FALSE(storageNow.writeAtomically(path, "new"));
-    EXPECT_FALSE(storageNow.setAside(path));
+    EXPECT_FALSE(storageNow.keepAside(path, "old"));
     EXPECT_TRUE(fs::is_symlink(path));
 }
 

@@ -70,12 +70,12 @@ bool MemoryStorage::writeAtomically(const std::string& path, const std::string& 
     return !readOnly;
 }
 
-std::optional<std::string> MemoryStorage::setAside(const std::string& path) {
+std::optional<std::string> MemoryStorage::keepAside(const std::string& path, const std::string& content) {
     if (readOnly) {
         return std::nullopt;
     }
     const std::string newPath = path + ".unreadable";
-    files[newPath] = files.extract(path).mapped();
+    files[newPath] = content;
     return newPath;
 }
 
