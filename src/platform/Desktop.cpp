@@ -15,11 +15,9 @@ using SdlString = Owned<char, SDL_free>;
 /// The game's own screen is this size too.
 constexpr engine::Size SCREEN{800, 480};
 
-constexpr Translations SAVE_IN_USE = {
-    "Tumbleroot is already running on this saved game. Play on in its window: this one will close.",
-    "Tumbleroot 已经在用这份存档运行了。请到那个窗口里接着玩，这个窗口会关掉。",
-    "Tumbleroot 已經在用這份存檔執行了。請到那個視窗裡接著玩，這個視窗會關掉。",
-};
+constexpr Words SAVE_IN_USE{
+    "SAVE_IN_USE",
+    "Tumbleroot is already running on this saved game. Play on in its window: this one will close."};
 
 std::string findResourceFolder() {
     const SdlString programFolder(SDL_GetBasePath());

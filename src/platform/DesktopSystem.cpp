@@ -11,19 +11,18 @@ namespace {
 
 constexpr const char* BRIDGE_CLASS = "com/quillfern/Tumbleroot/AndroidBridgeManager";
 
-constexpr Translations NO_STORE_TO_RATE_IN = {
-    "There is no store here to rate us in, so we have put you down for five stars. Thank you!",
-    "这里没有可以评分的商店，我们就当你给了五星。谢谢！",
-    "這裡沒有可以評分的商店，我們就當你給了五星。謝謝！",
-};
+constexpr Words NO_STORE_TO_RATE_IN{
+    "NO_STORE_TO_RATE_IN",
+    "There is no store here to rate us in, so we have put you down for five stars. Thank you!"};
+constexpr Words NO_STORE_TO_BROWSE{
+    "NO_STORE_TO_BROWSE", "There is no store here to show you more games. This one will have to do."};
+constexpr Words MESSAGE_BOX_OK{"MESSAGE_BOX_OK", "[ OK ]"};
+constexpr Words PICTURE_MISSING{"PICTURE_MISSING",
+                                "A picture of the game is missing or damaged, so it cannot go on. Installing "
+                                "the game again should mend it."};
 
-constexpr Translations NO_STORE_TO_BROWSE = {
-    "There is no store here to show you more games. This one will have to do.",
-    "这里没有商店，看不到更多游戏。就先玩这个吧。",
-    "這裡沒有商店，看不到更多遊戲。就先玩這個吧。",
-};
-
-constexpr Translations TEXT_TABLES = {"i18n_en.plist", "i18n_zh_cn.plist", "i18n_zh_tw.plist"};
+/// One for each Locale, in its order.
+constexpr std::array<const char*, 3> TEXT_TABLES = {"i18n_en.plist", "i18n_zh_cn.plist", "i18n_zh_tw.plist"};
 
 std::optional<engine::PlistDictionary> readTextTable(Locale locale, const engine::StoragePort& storage) {
     const std::string path = storage.resourceFolder() + "/" + TEXT_TABLES[static_cast<std::size_t>(locale)];
@@ -51,24 +50,20 @@ unsigned DesktopSystem::randomSeed() const {
 }
 
 void DesktopSystem::showMessageBox(const std::string& message, const std::string& title) {
-    messageBox_.show(message, title, textOf("MESSAGE_BOX_OK", "[ OK ]"));
+    messageBox_.show(message, title, textOf(MESSAGE_BOX_OK));
 }
 
-void DesktopSystem::tell(const Translations& message) {
-    showMessageBox(message[static_cast<std::size_t>(locale_)], "Tumbleroot");
+void DesktopSystem::tell(const Words& message) {
+    showMessageBox(textOf(message), "Tumbleroot");
 }
 
 void DesktopSystem::tellThatAPictureIsMissing(const std::string& path) {
-    const std::string why =
-        textOf("PICTURE_MISSING",
-               "A picture of the game is missing or damaged, so it cannot go on. Installing the "
-               "game again should mend it.");
-    showMessageBox(why + "\n\n" + path, "Tumbleroot");
+    showMessageBox(textOf(PICTURE_MISSING) + "\n\n" + path, "Tumbleroot");
 }
 
-std::string DesktopSystem::textOf(const std::string& key, const std::string& english) const {
-    const auto* text = texts_ ? engine::lookUp<std::string>(*texts_, key) : nullptr;
-    return text && !text->empty() ? *text : english;
+std::string DesktopSystem::textOf(const Words& words) const {
+    const auto* text = texts_ ? engine::lookUp<std::string>(*texts_, words.key) : nullptr;
+    return text && !text->empty() ? *text : words.english;
 }
 
 std::optional<int> DesktopSystem::callJava(const engine::JavaMethod& method) {

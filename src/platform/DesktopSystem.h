@@ -9,8 +9,11 @@
 
 namespace platform {
 
-/// One text for each Locale, in its order.
-using Translations = std::array<const char*, 3>;
+/// Words of the desktop's own, from the game's text table, and in English where the table is damaged.
+struct Words {
+    const char* key;
+    const char* english;
+};
 
 /// Language, calendar, log and message box. A desktop has no Java side, so this answers in its place.
 class DesktopSystem : public engine::SystemPort {
@@ -23,7 +26,7 @@ public:
     unsigned randomSeed() const override;
     void showMessageBox(const std::string& message, const std::string& title) override;
     /// Shows the message box in the user's language.
-    void tell(const Translations& message);
+    void tell(const Words& message);
     /// Shows why the game must end: in the user's language if the text table has it, else in English.
     void tellThatAPictureIsMissing(const std::string& path);
     std::optional<int> callJava(const engine::JavaMethod& method) override;
@@ -31,7 +34,7 @@ public:
     void logError(const std::string& line) override;
 
 private:
-    std::string textOf(const std::string& key, const std::string& english) const;
+    std::string textOf(const Words& words) const;
 
     Locale locale_;
     MessageBox& messageBox_;

@@ -50,6 +50,7 @@ TEST(DesktopSystem, AnswersForTheJavaSide) {
         EXPECT_FALSE(box.isOpen());
         EXPECT_EQ(system.callJava({bridge, storeCall, "()V"}), 0);
         EXPECT_TRUE(box.isOpen());
+        EXPECT_TRUE(box.messageText().starts_with("這裡沒有")) << box.messageText();
         box.close();
     }
 }
@@ -60,8 +61,8 @@ TEST(DesktopSystem, ItsBoxSpeaksTheTextTablesLanguageAndEnglishWithoutOne) {
     support::MemoryStorage storage;
     const std::tuple<Locale, const char*, const char*> cases[] = {
         {Locale::English, "[ OK ]", "A picture of the game is missing"},
-        {Locale::SimplifiedChinese, "[ 确定 ]", "游戏的一张图片不见了"},
-        {Locale::TraditionalChinese, "[ 確定 ]", "遊戲的一張圖片不見了"},
+        {Locale::SimplifiedChinese, "[ 确定 ]", "游戏有张图片丢了"},
+        {Locale::TraditionalChinese, "[ 確定 ]", "遊戲有張圖片丟了"},
     };
     for (const auto& [locale, button, why] : cases) {
         DesktopSystem system(locale, box, storage);
