@@ -71,6 +71,7 @@ protected:
     virtual void initBackKeyBoadEvent();
     /// Loads the files that the stage itself shows or builds on beyond the usual ones, such as a sheet that
     /// its script needs later. If one does not load, the stage does not open and the screen before it stays.
+    /// So a sheet that was loaded only when its figure came on is loaded when the stage is built.
     virtual bool loadOwnFiles() { return true; }
     /// Takes this attempt's one result; false if it has been taken.
     bool claimResult() { return !std::exchange(resultReported_, true); }
