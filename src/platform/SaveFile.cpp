@@ -113,9 +113,12 @@ bool SaveFile::claim() {
         return true;
     }
     const std::string lockPath = place_->string() + ".lock";
-    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    // It follows no link, so a planted one makes nothing elsewhere, and a pipe in its place keeps no one
+    // waiting.
+    constexpr int HOW = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | HOW, 0644));
     if (lock_->get() < 0) {
-        lock_.emplace(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
+        lock_.emplace(open(lockPath.c_str(), O_RDONLY | HOW));
     }
     if (lock_->get() >= 0) {
         if (flock(lock_->get(), LOCK_EX | LOCK_NB) == 0) {

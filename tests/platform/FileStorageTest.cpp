@@ -212,6 +212,13 @@ TEST_F(SettingsOnDisk, TwoFoldersWhoseSavesLinkToOneFileShareOneLock) {
     EXPECT_TRUE(fs::exists(folder.pathOf("synced.plist.lock")));
 }
 
+TEST_F(SettingsOnDisk, ALockPlantedAsALinkIsNotFollowed) {
+    fs::create_directories(folder.pathOf("elsewhere"));
+    fs::create_symlink(folder.pathOf("elsewhere/made"), path + ".lock");
+    EXPECT_TRUE(storage.claimSave());
+    EXPECT_FALSE(fs::exists(folder.pathOf("elsewhere/made")));
+}
+
 TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
     // The folder is not the player's, so no lock file can be made in it.
     chmod(folder.pathOf("").c_str(), 0755);
