@@ -40,7 +40,7 @@ std::optional<fs::path> followLinks(fs::path path) {
 
 /// The end of the chain of links, if what is there may be replaced: a regular file, or nothing yet.
 std::optional<fs::path> findPlace(const std::string& path) {
-    const auto end = path.empty() ? std::nullopt : followLinks(path);
+    auto end = path.empty() ? std::nullopt : followLinks(path);
     if (!end) {
         return std::nullopt;
     }

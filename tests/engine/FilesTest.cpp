@@ -225,7 +225,7 @@ TEST(Plist, WritesOnlyWhatXmlCanCarryAndReplacesTheRest) {
         const auto read = parsePlist(written);
         ASSERT_TRUE(read) << written;
         EXPECT_EQ(read->size(), 1U);
-        const std::string* value = lookUp<std::string>(*read, "key" + expected);
+        const auto* value = lookUp<std::string>(*read, "key" + expected);
         ASSERT_TRUE(value) << written;
         EXPECT_EQ(*value, expected);
     }
