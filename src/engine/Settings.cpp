@@ -60,14 +60,14 @@ Settings::Settings(StoragePort& storage, SystemPort& system) : storage_(storage)
     auto stored = salvagePlist(*text);
     original_ = *text;
     if (!stored) {
-        setUnreadableFileAside("cannot read the saved game " + path + "; starting afresh");
+        keepUnreadableFileAside("cannot read the saved game " + path + "; starting afresh");
         return;
     }
     values_ = std::move(stored->dictionary);
     const auto foreignValues =
         std::erase_if(values_, [](const auto& entry) { return isForeign(entry.second); });
     if (!stored->isWhole || foreignValues > 0) {
-        setUnreadableFileAside("cannot read all of the saved game " + path + "; going on with the rest");
+        keepUnreadableFileAside("cannot read all of the saved game " + path + "; going on with the rest");
     }
 }
 
@@ -103,13 +103,13 @@ void Settings::forgetUnreadable(PlistDictionary::iterator entry) {
     const std::string key = entry->first;
     values_.erase(entry);
     if (original_) {
-        setUnreadableFileAside("cannot read " + key + " of the saved game " + storage_.settingsPath() +
-                               "; going on with its default");
+        keepUnreadableFileAside("cannot read " + key + " of the saved game " + storage_.settingsPath() +
+                                "; going on with its default");
     }
 }
 
 // The next flush would put what this run could read in the file's place, so the file as it was is kept.
-void Settings::setUnreadableFileAside(const std::string& problem) {
+void Settings::keepUnreadableFileAside(const std::string& problem) {
     const auto newPath = storage_.keepAside(storage_.settingsPath(), *std::exchange(original_, std::nullopt));
     mayOverwrite_ = newPath.has_value();
     system_.logError(problem + " and " + (newPath ? "keeping it as " + *newPath : "leaving it untouched"));

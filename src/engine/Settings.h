@@ -30,7 +30,7 @@ private:
     template <class T>
     T get(std::string_view key, const T& fallback, std::optional<T> (*readAs)(const PlistValue&));
     void forgetUnreadable(PlistDictionary::iterator entry);
-    void setUnreadableFileAside(const std::string& problem);
+    void keepUnreadableFileAside(const std::string& problem);
 
     StoragePort& storage_;
     SystemPort& system_;
