@@ -97,12 +97,6 @@ void syncFolderOf(const fs::path& file) {
 
 }  // namespace
 
-Descriptor::~Descriptor() {
-    if (descriptor_ >= 0) {
-        close(descriptor_);
-    }
-}
-
 SaveFile::SaveFile(const std::string& path) : place_(findPlace(path)) {}
 
 // The lock belongs to the open file, so it ends with the process however that ends, and a lock file that is

@@ -3,27 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "platform/Descriptor.h"
 
 namespace platform {
-
-/// An open file that closes with the object.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    /// The one given up closes with `other`.
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
-    ~Descriptor();
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 /// Where the saved game really is, worked out once at start-up: the end of the chain of links from its path,
 /// whether or not a file is there yet. Only that one place is locked and written, and copies are kept beside
