@@ -11,7 +11,8 @@ class CooUtil {
 public:
     /// In the grandparent's space, for a parent that is neither scaled nor turned.
     static Rect getBoundsInParentParent(const Node* node);
-    // The position alone in the grandparent's space is not here: nothing asks for it.
+    // The position alone in the grandparent's space is done by other means: the prologue's duel takes its
+    // figures' places from their bounds here.
 
     static Vec2 getPointInCorner(const Rect& rect, Corner corner);
     static Vec2 getPointInCorner(const Node* node, Corner corner);

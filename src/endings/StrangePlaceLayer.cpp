@@ -106,6 +106,7 @@ void StrangePlaceLayer::showShareBtn() {
     auto* button = MyAchWithLogoButton::create(localized("SHARE"), "Thumb_share.png");
     addTo(this, button, rightTop(visibleSize().width - 10, visibleSize().height + 3), 11);
     button->setClickedFunc(ShareManager::share);
+    // Its logo fades in with it, rather than standing alone in full over a button that is still blank.
     button->setNeedSyncChildOpacity(true);
     fadeInFromNothing(button, 1);
 }

@@ -60,6 +60,7 @@ MyButton* VellCard::addThumb(float x, float scaleY, MyButton::Handler clicked) {
                                      .zoomsWhenPressed = true},
                                     std::move(clicked));
     addTo(button, GameObject::create("Like.png"), centered(button->getCenter()))->setScaleY(scaleY);
+    // Its thumb takes the button's opacity, so that a faded button never shows a thumb in full.
     button->setNeedSyncChildOpacity(true);
     return addTo(this, button, centered(x, 70), 1);
 }

@@ -91,6 +91,7 @@ void PromptLayer::initSlapGesture() {
     };
     const auto slapIfDiagonal = [this](const Touch& touch) {
         const auto [dx, dy] = touch.travel();
+        // Asked again at the end: a swipe begun before the pages opened or the dialog closed slaps nothing.
         if (std::abs(dx) > SLAP_TRAVEL && std::abs(dy) > SLAP_TRAVEL && isShowing_ && slapEnabled_ &&
             !promptContentLayer_) {
             slap(dx > 0);
@@ -162,6 +163,7 @@ void PromptLayer::slap(bool toRight) {
     }
     showSlap(toRight);
     --slapsLeft_;
+    // The unlock sound is picked with the slap's and so plays just before the pages open, in the same frame.
     playSound(slapsLeft_ > 0 ? "Audio_slap.mp3" : "Audio_unlock.mp3");
     if (slapsLeft_ == 0) {
         showPromptContent();
@@ -188,6 +190,7 @@ void PromptLayer::refreshCountRemainLabel() {
 void PromptLayer::showPromptContent() {
     constexpr Vec2 CORNER{20, 25};
     host_.reportAchievement("Prompt");
+    // The slap demo stops when the pages open, or its finger would go on swiping over them.
     arrow_->stopAllActions();
     arrow_->setVisible(false);
     finger_->setVisible(false);

@@ -25,6 +25,7 @@ Vec2 MyDialogWithImage::getAdjustedContentLabelPosition() const {
     return MyDialog::getAdjustedContentLabelPosition() - Vec2{0, imageRoom()};
 }
 
+// The picture is placed at every layout, not only when the dialog is shown, so that it stays over its text.
 void MyDialogWithImage::layOut() {
     MyDialog::layOut();
     place(centerImage_, middleBottom(myGetWidth() / 2, getContentLabel()->getMaxY() + 15));
