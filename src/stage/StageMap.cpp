@@ -74,7 +74,8 @@ void StageMap::gotoStage(int chapter, int stage) {
     }
 }
 
-// The world map gives way to the title screen by itself.
+// Where the scene that asked cannot stay, a stage that does not open gives way to the title screen; the world
+// map does so itself.
 void StageMap::leaveForStage(int chapter, int stage) {
     if (isBehindTheWorldMap(chapter)) {
         gotoWorldMap(chapter, stage);
