@@ -36,15 +36,15 @@ std::optional<std::string> readBytesAt(const Descriptor& file, std::uintmax_t of
     std::string bytes(count, '\0');
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t read =
+        const ssize_t got =
             pread(file.get(), bytes.data() + done, count - done, static_cast<off_t>(offset + done));
-        if (read < 0 && errno == EINTR) {
+        if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (read <= 0) {
+        if (got <= 0) {
             return std::nullopt;
         }
-        done += static_cast<std::size_t>(read);
+        done += static_cast<std::size_t>(got);
     }
     return bytes;
 }
