@@ -21,12 +21,11 @@ constexpr Words MESSAGE_BOX_OK{"MESSAGE_BOX_OK", "[ OK ]"};
 constexpr Words FILE_MISSING{"FILE_MISSING",
                              "A file of the game is missing or damaged, so it cannot go on. Installing the "
                              "game again should mend it."};
-constexpr Words GAME_FAILED{
-    "GAME_FAILED",
-    "Something has gone wrong that the game cannot get over, so it must close. Starting "
-    "it again may help."};
-/// In the box's narrow lines, this many characters take four of them, and the box still fits the screen with
-/// the longest of the words above it, the title and the button.
+constexpr Words GAME_FAILED{"GAME_FAILED",
+                            "Something has gone wrong that the game cannot get over, so it must close. "
+                            "Starting it again may help."};
+/// Four of the box's lines hold this many characters, five where they break between words; the box then still
+/// fits the screen with the longest words above them, its title and its button.
 constexpr std::size_t MOST_CHARACTERS_OF_A_DETAIL = 132;
 /// The end of a path names the file, so it keeps the larger share.
 constexpr std::size_t CHARACTERS_KEPT_AT_THE_START = 40;
