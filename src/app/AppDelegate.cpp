@@ -29,8 +29,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AudioManager::preloadBackgroundMusic("Audio_bgm_into_the_castle.mp3");
     LocalizeManager::sharedInstance().initLoad();
     settings().onFirstFailedFlush = tellThatTheGameIsNotSaved;
-    // The pad and the corner buttons that every stage shows share one texture, and so one draw call.
-    resources().loadSheet("Controls.plist");
+    // The pad and the corner buttons that every stage shows share one texture, and so one draw call. No
+    // screen can be built without them, so the sheet is named as what is damaged, rather than the first of
+    // its frames.
+    if (!resources().loadSheet("Controls.plist")) {
+        throw DamagedInstallation(resources().pathOf("Controls.plist"));
+    }
     Scene* splash = createSplash_();
     director.replaceScene(splash);
     // Without a splash there would be nothing to run but an empty window, so the launch fails instead.

@@ -49,8 +49,13 @@ bool LocalizeManager::load(const std::string& file) {
 void LocalizeManager::initLoad() {
     const std::string chosen = Saved::chosenTextTable.get();
     // A chosen table that exists but no longer loads gives way to the built-in one, rather than to no texts.
-    if (chosen.empty() || !resources().exists(chosen) || !load(chosen)) {
-        load(builtInTable());
+    if (!chosen.empty() && resources().exists(chosen) && load(chosen)) {
+        return;
+    }
+    // Without its built-in table the game would have no words at all, which only a broken installation
+    // explains.
+    if (!load(builtInTable())) {
+        throw DamagedInstallation(resources().pathOf(builtInTable()));
     }
 }
 

@@ -100,7 +100,7 @@ void StageEnd_2Scene::showIfRestartBanner() {
     const auto answered = [](bool goBack) {
         if (goBack) {
             GoodEnding::get().s_canShowGoodEnd = true;
-            StageMap::gotoStage(1, 3);
+            StageMap::leaveForStage(1, 3);
         } else {
             StageMap::gotoStartup(true, false);
         }

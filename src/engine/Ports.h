@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -11,6 +12,16 @@
 namespace engine {
 
 class DrawList;
+
+/// A file that the game ships is missing or damaged, which only a broken installation explains. The game
+/// cannot go on without it, and the player is told which file it is.
+class DamagedInstallation : public std::runtime_error {
+public:
+    explicit DamagedInstallation(const std::string& path)
+        : std::runtime_error("a file of the game is missing or damaged: " + path), path(path) {}
+
+    std::string path;
+};
 
 /// Picture files hold this many pixels for each point.
 inline constexpr float PIXELS_PER_POINT = 2;

@@ -60,7 +60,7 @@ void SplashScene::gotoGame() {
     // One flush for the coins and the counter: both are written together or not at all.
     settings().flush();
     if (Saved::chapter.get() < 2) {
-        StageMap::gotoStage(1, 1);
+        StageMap::leaveForStage(1, 1);
     } else {
         StageMap::gotoStartup(true, false);
     }

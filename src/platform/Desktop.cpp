@@ -21,11 +21,7 @@ constexpr Words SAVE_IN_USE{
 
 std::string findResourceFolder() {
     const SdlString programFolder(SDL_GetBasePath());
-    std::string folder = std::string(programFolder ? programFolder.get() : "") + "resources";
-    if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
-        throw std::runtime_error("the resources folder is missing: " + folder);
-    }
-    return folder;
+    return std::string(programFolder ? programFolder.get() : "") + "resources";
 }
 
 FileStorage findStorage() {
@@ -80,6 +76,12 @@ void playWhileInForeground(engine::Director& director, SdlInput& input) {
 
 Desktop::Desktop() : storage_(findStorage()) {}
 
+void Desktop::checkTheInstallation() const {
+    if (std::error_code error; !std::filesystem::is_directory(storage_.resourceFolder(), error)) {
+        throw engine::DamagedInstallation(storage_.resourceFolder());
+    }
+}
+
 bool Desktop::claimTheSave() {
     if (storage_.claimSave()) {
         return true;
@@ -91,9 +93,14 @@ bool Desktop::claimTheSave() {
     return false;
 }
 
-void Desktop::tellThatAPictureIsMissing(const MissingPicture& missing) {
-    system_.tellThatAPictureIsMissing(missing.path);
-    waitForTheMessageToBeRead();
+// The window may be what failed, and then the error on standard error is all that can be said.
+void Desktop::tellWhyTheGameEnds(const std::exception& error) {
+    try {
+        system_.tellWhyTheGameEnds(error);
+        waitForTheMessageToBeRead();
+    } catch (const std::exception& failure) {
+        logError(failure.what());
+    }
 }
 
 // On a blank screen of its own, as no game runs behind it.

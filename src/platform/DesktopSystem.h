@@ -27,8 +27,9 @@ public:
     void showMessageBox(const std::string& message, const std::string& title) override;
     /// Shows the message box in the user's language.
     void tell(const Words& message);
-    /// Shows why the game must end: in the user's language if the text table has it, else in English.
-    void tellThatAPictureIsMissing(const std::string& path);
+    /// Shows why the game must end, and the file or the error behind it: in the user's language if the text
+    /// table has it, else in English.
+    void tellWhyTheGameEnds(const std::exception& error);
     std::optional<int> callJava(const engine::JavaMethod& method) override;
     void logDebug(const std::string& tag, const std::string& line) override;
     void logError(const std::string& line) override;

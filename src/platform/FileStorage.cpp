@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/FileSizes.h"
 #include "platform/Owned.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -43,7 +45,8 @@ std::optional<std::string> FileStorage::read(const std::string& path) const {
         const auto place = save_.place();
         return place ? readFile(*place) : std::nullopt;
     }
-    return readFile(path);
+    // Every other file the game reads is a text of the installation, or a text table that the player chose.
+    return readRegularFile(path, MOST_BYTES_OF_A_TEXT);
 }
 
 bool FileStorage::writeAtomically(const std::string& path, const std::string& content) {

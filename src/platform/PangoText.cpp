@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "platform/FileSizes.h"
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
+#include "platform/RegularFile.h"
 #include "platform/Workspace.h"
 
 namespace platform {
@@ -46,9 +49,24 @@ PangoContext* sharedContext() {
     return context;
 }
 
+/// Fontconfig, Cairo and HarfBuzz each open a font file by its name, whenever they like. So they are given
+/// the name of a file that was opened and checked once and stays open, which leads to that file whatever has
+/// been put in its path's place since, such as a pipe that would never answer.
+std::optional<std::string> openFontFile(const std::string& path) {
+    static std::vector<Descriptor> openFonts;
+    Descriptor file = openForReading(path, Links::follow);
+    if (!regularFileSize(file, MOST_BYTES_OF_A_FONT)) {
+        return std::nullopt;
+    }
+    const std::string name = "/proc/self/fd/" + std::to_string(file.get());
+    openFonts.push_back(std::move(file));
+    return name;
+}
+
 /// Makes a font file known under a family name of our own, which no installed font can answer to.
 void addFontFile(const std::string& path, const std::string& family) {
-    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+    const auto opened = openFontFile(path);
+    if (!opened || !FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(opened->c_str()))) {
         logError("malformed resource: " + path);
         return;
     }

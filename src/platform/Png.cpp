@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include <libdeflate.h>
 
+#include "platform/FileSizes.h"
+#include "platform/RegularFile.h"
 #include "platform/Workspace.h"
 
 namespace platform {
@@ -187,17 +189,23 @@ bool unfilter(const Header& header, const Uint8* stored, Uint32* row) {
 }  // namespace
 
 std::optional<engine::Size> readPngSize(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::optional<Header> header = readHeader(file);
-    file.seekg(-std::ssize(END), std::ios::end);
-    if (!header || readBytes(file, END.size()) != END) {
+    const Descriptor file = openForReading(path, Links::follow);
+    const auto size = regularFileSize(file, MOST_BYTES_OF_A_PICTURE);
+    constexpr std::size_t HEADER_BYTES = START.size() + 2 * sizeof(Uint32) + RGBA.size();
+    if (!size || *size < HEADER_BYTES + END.size() ||
+        readBytesAt(file, *size - END.size(), END.size()) != END) {
+        return std::nullopt;
+    }
+    std::istringstream start(readBytesAt(file, 0, HEADER_BYTES).value_or(""));
+    const std::optional<Header> header = readHeader(start);
+    if (!header) {
         return std::nullopt;
     }
     return engine::Size{static_cast<float>(header->width), static_cast<float>(header->height)};
 }
 
 Surface decodePng(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::istringstream file(readRegularFile(path, MOST_BYTES_OF_A_PICTURE).value_or(""));
     const std::optional<Header> header = readHeader(file);
     if (!header) {
         return nullptr;

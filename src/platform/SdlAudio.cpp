@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Mp3.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -20,6 +21,19 @@ constexpr int FOR_EVER = -1;
 
 void reportSilence() {
     logError("there is no audio device; playing without sound");
+}
+
+/// The mixer reads only from memory, so that it never waits on a pipe or reads far more than a sound.
+std::optional<std::string> readSound(const std::string& path) {
+    auto bytes = readRegularFile(path, MOST_BYTES_OF_A_SOUND);
+    if (!bytes) {
+        logError("malformed resource: " + path);
+    }
+    return bytes;
+}
+
+SDL_RWops* over(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace
@@ -119,24 +133,34 @@ void SdlAudio::closeDevice() {
 
 Mix_Chunk* SdlAudio::loadEffect(const std::string& path) {
     auto& effect = effects_[path];
-    if (!effect) {
-        effect.reset(Mix_LoadWAV(path.c_str()));
+    if (effect) {
+        return effect.get();
     }
-    if (!effect) {
-        logError("malformed resource: " + path);
+    // An effect is decoded whole, so its file is needed no longer.
+    if (const auto bytes = readSound(path)) {
+        effect.reset(Mix_LoadWAV_RW(over(*bytes), 1));
+        if (!effect) {
+            logError("malformed resource: " + path);
+        }
     }
     return effect.get();
 }
 
 Mix_Music* SdlAudio::loadMusic(const std::string& path) {
-    auto& piece = music_[path];
-    if (!piece) {
-        piece.reset(Mix_LoadMUS(path.c_str()));
+    Piece& piece = music_[path];
+    if (piece.music) {
+        return piece.music.get();
     }
-    if (!piece) {
-        logError("malformed resource: " + path);
+    // Music is decoded as it plays, from bytes that stay with it.
+    if (auto bytes = readSound(path)) {
+        piece.bytes = std::move(*bytes);
+        piece.music.reset(Mix_LoadMUS_RW(over(piece.bytes), 1));
+        if (!piece.music) {
+            piece.bytes.clear();
+            logError("malformed resource: " + path);
+        }
     }
-    return piece.get();
+    return piece.music.get();
 }
 
 void SdlAudio::startEffect(const std::string& path, bool loop) {

@@ -13,8 +13,8 @@ namespace platform {
 /// Sound, or silence on a machine without an audio device.
 ///
 /// All work with the mixer is done on a thread of its own, so no frame waits for the device or a decoder.
-/// An effect is decoded once, when it is preloaded or first played. Music is streamed; a piece stays open
-/// once loaded, stopped or not, so that it starts again without reading its file anew.
+/// An effect is decoded once, when it is preloaded or first played. Music is streamed from memory; a piece
+/// stays open once loaded, stopped or not, so that it starts again without reading its file anew.
 class SdlAudio : public engine::AudioPort {
 public:
     SdlAudio();
@@ -42,9 +42,15 @@ private:
     void startEffect(const std::string& path, bool loop);
     void startMusic(const std::string& path, bool loop);
 
+    /// A piece of music and the file's bytes, which the mixer reads from as long as the piece is open.
+    struct Piece {
+        std::string bytes;
+        Owned<Mix_Music, Mix_FreeMusic> music;
+    };
+
     bool hasDevice_ = false;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
-    std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> music_;
+    std::map<std::string, Piece> music_;
 
     std::optional<WorkerThread> worker_;
 };

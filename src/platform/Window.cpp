@@ -85,7 +85,7 @@ std::unique_ptr<engine::Image> Window::loadImage(const std::string& path) {
     // The port may answer null, and the game would play on with holes in it; but a picture that the game
     // ships is missing only from a broken installation, so the desktop ends the game and says which.
     if (!image) {
-        throw MissingPicture(path);
+        throw engine::DamagedInstallation(path);
     }
     return image;
 }

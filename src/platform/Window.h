@@ -1,21 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "platform/MessageBox.h"
 #include "platform/Owned.h"
 #include "platform/SdlRenderer.h"
 
 namespace platform {
-
-/// A picture that the game ships is missing or damaged, which only a broken installation explains.
-class MissingPicture : public std::runtime_error {
-public:
-    explicit MissingPicture(const std::string& path)
-        : std::runtime_error("a picture is missing or damaged: " + path), path(path) {}
-
-    std::string path;
-};
 
 /// The game's window. It may be resized freely: the screen keeps its shape, with bars beside it.
 class Window : public engine::DisplayPort {
@@ -29,7 +18,8 @@ public:
     /// Throws std::runtime_error when the display refuses.
     engine::Size openView(const std::string& title, engine::Size designSize) override;
     float windowScale() const override;
-    /// Throws MissingPicture in place of answering null, as no scene can be built without its pictures.
+    /// Throws engine::DamagedInstallation in place of answering null, as no scene can be built without its
+    /// pictures.
     std::unique_ptr<engine::Image> loadImage(const std::string& path) override;
     void prepare(const engine::Image& image) override;
     void present(const engine::DrawList& frame) override;

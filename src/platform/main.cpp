@@ -11,6 +11,7 @@ int main() {
     std::optional<platform::Desktop> desktop;
     try {
         desktop.emplace();
+        desktop->checkTheInstallation();
         // Two games on one save would each write their own copy of it over the other's.
         if (!desktop->claimTheSave()) {
             return EXIT_FAILURE;
@@ -22,13 +23,13 @@ int main() {
         }
         desktop->run(director, application);
         return EXIT_SUCCESS;
-    } catch (const platform::MissingPicture& missing) {
-        platform::logError(missing.what());
-        // A player who started the game from an icon never sees standard error.
-        desktop->tellThatAPictureIsMissing(missing);
-        return EXIT_FAILURE;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         platform::logError(error.what());
+        // A player who started the game from an icon never sees standard error. Without a display, though,
+        // there is no desktop to say it on.
+        if (desktop) {
+            desktop->tellWhyTheGameEnds(error);
+        }
         return EXIT_FAILURE;
     }
 }

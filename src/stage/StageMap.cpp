@@ -26,6 +26,10 @@ bool exists(StageIndex index) {
     return DynamicObjectFactory::exists(StageMap::makeStageName(index.chapter, index.stage));
 }
 
+bool isBehindTheWorldMap(int chapter) {
+    return chapter >= FIRST_WORLD_MAP_CHAPTER && chapter <= StageMap::getLastNonEndStageBigIndex();
+}
+
 void open(Scene* scene) {
     Director::get().replaceScene(scene);
 }
@@ -63,10 +67,20 @@ StageIndex StageMap::getNextStageIndexWithCurrent(int chapter, int stage) {
 }
 
 void StageMap::gotoStage(int chapter, int stage) {
-    if (chapter >= FIRST_WORLD_MAP_CHAPTER && chapter <= getLastNonEndStageBigIndex()) {
+    if (isBehindTheWorldMap(chapter)) {
         gotoWorldMap(chapter, stage);
     } else {
         gotoStageInner(chapter, stage);
+    }
+}
+
+// Where the scene that asked cannot stay, a stage that does not open gives way to the title screen; the world
+// map does so itself.
+void StageMap::leaveForStage(int chapter, int stage) {
+    if (isBehindTheWorldMap(chapter)) {
+        gotoWorldMap(chapter, stage);
+    } else if (!gotoStageInner(chapter, stage)) {
+        gotoStartup(false, false);
     }
 }
 
@@ -84,7 +98,7 @@ void StageMap::gotoNextStageWithCurrentIndex(int chapter, int stage) {
     if (next == AFTER_PROLOGUE) {
         gotoStartup(true, true);
     } else if (exists(next)) {
-        gotoStage(next.chapter, next.stage);
+        leaveForStage(next.chapter, next.stage);
     } else {
         gotoEndStage();
     }

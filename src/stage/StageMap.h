@@ -39,6 +39,10 @@ public:
     static void gotoStage(int chapter, int stage);
     /// Directly. Opens nothing if there is no such stage, or if it cannot be built; answers whether it opens.
     static bool gotoStageInner(int chapter, int stage);
+    /// As `gotoStage`, from a screen that cannot stay once it has sent the player on, such as a won stage
+    /// with its last page up or the splash: where the stage does not open, the title screen opens in its
+    /// place.
+    static void leaveForStage(int chapter, int stage);
     static void gotoNextStageWithCurrentIndex(int chapter, int stage);
     /// Continues from the stored progress.
     static void gotoGoOnStgage();

@@ -59,23 +59,55 @@ TEST(DesktopSystem, ItsBoxSpeaksTheTextTablesLanguageAndEnglishWithoutOne) {
     PangoText text;
     MessageBox box(text);
     support::MemoryStorage storage;
-    const std::tuple<Locale, const char*, const char*> cases[] = {
-        {Locale::English, "[ OK ]", "A picture of the game is missing"},
-        {Locale::SimplifiedChinese, "[ 确定 ]", "游戏有张图片丢了"},
-        {Locale::TraditionalChinese, "[ 確定 ]", "遊戲有張圖片丟了"},
+    const engine::DamagedInstallation damaged("/games/resources/Hero_dual.png");
+    const std::tuple<Locale, const char*, const char*, const char*> cases[] = {
+        {Locale::English, "[ OK ]", "A file of the game is missing", "Something has gone wrong"},
+        {Locale::SimplifiedChinese, "[ 确定 ]", "游戏有个文件丢了", "出了个游戏自己过不去的问题"},
+        {Locale::TraditionalChinese, "[ 確定 ]", "遊戲有個檔案丟了", "出了個遊戲自己過不去的問題"},
     };
-    for (const auto& [locale, button, why] : cases) {
+    for (const auto& [locale, button, whyDamaged, whyFailed] : cases) {
         DesktopSystem system(locale, box, storage);
-        system.tellThatAPictureIsMissing("/games/resources/Hero_dual.png");
+        system.tellWhyTheGameEnds(damaged);
         EXPECT_EQ(box.buttonText(), button);
-        EXPECT_TRUE(box.messageText().starts_with(why)) << box.messageText();
+        EXPECT_TRUE(box.messageText().starts_with(whyDamaged)) << box.messageText();
         EXPECT_TRUE(box.messageText().ends_with("\n/games/resources/Hero_dual.png"));
+        system.tellWhyTheGameEnds(std::bad_alloc());
+        EXPECT_TRUE(box.messageText().starts_with(whyFailed)) << box.messageText();
+        EXPECT_TRUE(box.messageText().ends_with("\nstd::bad_alloc"));
     }
     storage.files[storage.resourceFolder() + "/i18n_zh_tw.plist"] = "<plist><dict><key>";
     DesktopSystem system(Locale::TraditionalChinese, box, storage);
-    system.tellThatAPictureIsMissing("/games/resources/Hero_dual.png");
+    system.tellWhyTheGameEnds(damaged);
     EXPECT_EQ(box.buttonText(), "[ OK ]");
-    EXPECT_TRUE(box.messageText().starts_with("A picture of the game is missing"));
+    EXPECT_TRUE(box.messageText().starts_with("A file of the game is missing"));
+}
+
+// A game installed 359 characters deep, some of them Chinese, told in the longest of the three languages.
+TEST(DesktopSystem, ItsBoxCutsALongPathInTheMiddleAndStaysOnTheScreen) {
+    PangoText text;
+    MessageBox box(text);
+    const support::MemoryStorage storage;
+    std::string path = "/home/player";
+    for (int depth = 0; depth < 19; ++depth) {
+        path += "/games of mine/遊戲";
+    }
+    path += "/resources/Corner_rb.png";
+    for (const Locale locale : {Locale::English, Locale::TraditionalChinese}) {
+        DesktopSystem system(locale, box, storage);
+        system.tellWhyTheGameEnds(engine::DamagedInstallation(path));
+        const std::string& message = box.messageText();
+        EXPECT_TRUE(message.ends_with(
+            "\n\n/home/player/games of mine/遊戲/games of m\u2026games of mine/遊戲/games of "
+            "mine/遊戲/games of mine/遊戲/games of mine/遊戲/resources/Corner_rb.png"))
+            << message;
+        engine::DrawList frame;
+        frame.reset({800, 480});
+        box.drawOver(frame, 2);
+        for (const auto& vertex : frame.vertices()) {
+            EXPECT_GE(vertex.position.y, 0);
+            EXPECT_LE(vertex.position.y, 480);
+        }
+    }
 }
 
 }  // namespace

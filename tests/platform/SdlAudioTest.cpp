@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileStorage.h"
+#include "platform/RegularFile.h"
 #include "platform/ScratchFolder.h"
 #include "platform/SdlAudio.h"
 #include "support/HeadlessPlatform.h"
@@ -20,7 +21,7 @@ public:
     }
 
     std::size_t size() const { return std::filesystem::file_size(path_); }
-    std::string heard() const { return platform::FileStorage("", "").read(path_).value(); }
+    std::string heard() const { return platform::readRegularFile(path_, std::uintmax_t{1} << 30U).value(); }
 
     /// Whether anything but silence comes after `from` bytes within a minute of playing.
     bool soundsAfter(std::size_t from) const {

@@ -221,7 +221,7 @@ void Stage9_2Layer::addWarpPipe(float column, int chapter) {
     addWall(tiles(column + 3, 11, 1, 5));
     onEnter(tiles(column + 1, 11, 2, 2), [chapter] {
         playSound("Audio_misc_2.mp3");
-        StageMap::gotoStage(chapter, 1);
+        StageMap::leaveForStage(chapter, 1);
     });
     addTo(this, MyLabelTTF::create(formatText("%d-%d", chapter - 1, 1), {.size = 16}),
           centered(pipe->getMidX(), 360), 31);

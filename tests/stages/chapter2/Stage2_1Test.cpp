@@ -1,3 +1,5 @@
+#include "frontend/AchievementScene.h"
+#include "frontend/StartupScene.h"
 #include "stages/chapter2/Stage2_1Layer.h"
 #include "support/Devices.h"
 #include "support/StageChecks.h"
@@ -66,6 +68,19 @@ TEST_F(Stage2_1, EveryOtherOrderIsRefused) {
         player.restart();
     }
     EXPECT_FALSE(earned("GoodTaste"));
+}
+
+// The epilogue's white page takes every touch, so the stage may not stay behind a next stage that does not
+// open.
+TEST_F(Stage2_1, ANextStageThatDoesNotOpenLeavesForTheTitleScreen) {
+    player.openStage(2, 1);
+    player.platform().storage.files[engine::resources().pathOf("TMX_2_2.tmx")] = "<map";
+    player.expectError("malformed resource: TMX_2_2.tmx");
+    playStage2_1(player);
+    player.goToNext();
+    player.waitForScene<game::StartupScene>(15);
+    player.tapTextOf("ACHIEVEMENT_TITLE");
+    player.waitForScene<game::AchievementScene>();
 }
 
 TEST_F(Stage2_1, AnOrderCannotBeMendedAfterwards) {
