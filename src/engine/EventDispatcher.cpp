@@ -35,10 +35,27 @@ void moveTo(Touch& touch, Vec2 location) {
 
 }  // namespace
 
+class EventDispatcher::Handing {
+public:
+    explicit Handing(EventDispatcher& events) : events_(events) { ++events_.eventsBeingHanded_; }
+    Handing(const Handing&) = delete;
+    Handing& operator=(const Handing&) = delete;
+    ~Handing() {
+        if (--events_.eventsBeingHanded_ == 0 && std::exchange(events_.focusLostMeanwhile_, false)) {
+            events_.focusLost();
+        }
+    }
+
+private:
+    EventDispatcher& events_;
+};
+
 void EventDispatcher::touchBegan(int id, Vec2 location) {
     if (touches_.contains(id)) {
         return;
     }
+    // Until the touch is held, losing the focus would not end it.
+    const Handing handing(*this);
     HeldTouch held{{id, location, location, location}, {}};
     for (const auto& listener : frontToBack(scene_, &Node::getTouchListeners)) {
         if (hears(listener) && (!listener->began || listener->began(held.touch))) {
@@ -56,6 +73,7 @@ void EventDispatcher::touchMoved(int id, Vec2 location) {
     if (entry == touches_.end()) {
         return;
     }
+    const Handing handing(*this);
     HeldTouch& held = entry->second;
     moveTo(held.touch, location);
     for (const auto& listener : held.claimers) {
@@ -70,6 +88,7 @@ void EventDispatcher::touchEnded(int id, Vec2 location) {
     if (!entry) {
         return;
     }
+    const Handing handing(*this);
     HeldTouch& held = entry.mapped();
     moveTo(held.touch, location);
     for (const auto& listener : held.claimers) {
@@ -103,6 +122,10 @@ void EventDispatcher::keyReleased(Key key) {
 }
 
 void EventDispatcher::focusLost() {
+    if (eventsBeingHanded_ > 0) {
+        focusLostMeanwhile_ = true;
+        return;
+    }
     cancelTouches();
     while (!keys_.empty()) {
         keyReleased(*keys_.begin());
@@ -110,6 +133,7 @@ void EventDispatcher::focusLost() {
 }
 
 void EventDispatcher::dispatchKey(Key key, std::function<void(Key)> KeyHandlers::*handler) {
+    const Handing handing(*this);
     for (const auto& listener : frontToBack(scene_, &Node::getKeyListeners)) {
         if (hears(listener) && listener.get()->*handler) {
             (listener.get()->*handler)(key);

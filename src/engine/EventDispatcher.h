@@ -22,10 +22,14 @@ public:
     /// Pressed and not yet released, whoever heard the press.
     bool isKeyDown(Key key) const { return keys_.contains(key); }
 
-    /// Ends every held touch and key.
+    /// Ends every held touch and key. During an event, once every listener has heard it: a listener that
+    /// heard the release before the press would stay pressed.
     void focusLost();
 
 private:
+    /// While one lives, an event is being handed out.
+    class Handing;
+
     struct HeldTouch {
         Touch touch;
         std::vector<RefPtr<TouchListener>> claimers;
@@ -37,6 +41,8 @@ private:
     Node* scene_ = nullptr;
     std::map<int, HeldTouch> touches_;
     std::set<Key> keys_;
+    int eventsBeingHanded_ = 0;
+    bool focusLostMeanwhile_ = false;
 };
 
 }  // namespace engine

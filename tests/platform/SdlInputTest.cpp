@@ -96,4 +96,22 @@ TEST_F(WindowInput, ThePressThatClosesAMessageBoxNeverReachesTheGame) {
     EXPECT_EQ(takeEvents(), "key release background foreground background foreground");
 }
 
+// As when what a key or a touch sets off fails to save: the box comes up before the listeners behind have
+// heard the event, and they must hear its end after it, or they would stay pressed.
+TEST_F(WindowInput, WhatIsHeldIsLetGoOnceTheEventThatBroughtUpTheBoxHasBeenHeardByAll) {
+    const auto failToSave = [this] { box.show("Your progress could not be saved.", "Title", "[ OK ]"); };
+    Node* front = scene->addChild(create<Node>());
+    front->listenToKeys({.pressed = [&](Key) { failToSave(); }});
+    front->listenToTouches({.began = [&](const Touch&) {
+        failToSave();
+        return true;
+    }});
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    EXPECT_EQ(takeEvents(), "background key release foreground");
+    mouse(SDL_MOUSEBUTTONDOWN, 1000, 480);
+    mouse(SDL_MOUSEBUTTONUP, 1000, 480);
+    EXPECT_EQ(takeEvents(), "background down(400,240) up(400,240)");
+}
+
 }  // namespace
