@@ -110,6 +110,8 @@ public:
     void expectError(const std::string& part) { expectedErrors_.push_back(part); }
 
     std::vector<MessageBox> messageBoxes;
+    /// Told of each message box, as the desktop would show it.
+    engine::Callback<const MessageBox&> onMessageBox;
     /// The methods' names.
     std::vector<std::string> javaCalls;
     /// As "tag: line".
