@@ -50,6 +50,13 @@ private:
     EventDispatcher& events_;
 };
 
+void EventDispatcher::setScene(Node* scene) {
+    if (scene != scene_) {
+        scene_ = scene;
+        ++sceneNumber_;
+    }
+}
+
 void EventDispatcher::touchBegan(int id, Vec2 location) {
     if (touches_.contains(id)) {
         return;
@@ -110,7 +117,7 @@ void EventDispatcher::cancelTouches() {
 }
 
 void EventDispatcher::keyPressed(Key key) {
-    if (keys_.insert(key).second) {
+    if (keys_.emplace(key, sceneNumber_).second) {
         dispatchKey(key, &KeyHandlers::pressed);
     }
 }
@@ -121,6 +128,11 @@ void EventDispatcher::keyReleased(Key key) {
     }
 }
 
+bool EventDispatcher::isKeyDownSincePressedInThisScene(Key key) const {
+    const auto held = keys_.find(key);
+    return held != keys_.end() && held->second == sceneNumber_;
+}
+
 void EventDispatcher::focusLost() {
     if (eventsBeingHanded_ > 0) {
         focusLostMeanwhile_ = true;
@@ -128,7 +140,7 @@ void EventDispatcher::focusLost() {
     }
     cancelTouches();
     while (!keys_.empty()) {
-        keyReleased(*keys_.begin());
+        keyReleased(keys_.begin()->first);
     }
 }
 
