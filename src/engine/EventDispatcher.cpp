@@ -105,6 +105,15 @@ void EventDispatcher::touchEnded(int id, Vec2 location) {
     }
 }
 
+void EventDispatcher::wheelTurned(Vec2 location, Vec2 notches) {
+    const Handing handing(*this);
+    for (const auto& listener : frontToBack(scene_, &Node::getTouchListeners)) {
+        if (hears(listener) && listener->wheeled && listener->wheeled(location, notches)) {
+            return;
+        }
+    }
+}
+
 void EventDispatcher::cancelTouches() {
     for (const auto& [id, held] : std::exchange(touches_, {})) {
         for (const auto& listener : held.claimers) {

@@ -15,6 +15,8 @@ public:
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
+    /// Where the mouse points.
+    void wheelTurned(Vec2 location, Vec2 notches);
     /// A key that is already down is ignored, and so is the release of one that is not.
     void keyPressed(Key key);
     void keyReleased(Key key);

@@ -42,6 +42,13 @@ protected:
     void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
         input.handle({.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}});
     }
+    void wheel(Sint32 x, Sint32 y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        input.handle({.wheel = {.type = SDL_MOUSEWHEEL,
+                                .direction = direction,
+                                .preciseY = notches,
+                                .mouseX = x,
+                                .mouseY = y}});
+    }
     void windowEvent(Uint8 what) { input.handle({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
 
     platform::PangoText text;
@@ -59,6 +66,19 @@ TEST_F(WindowInput, TheLeftButtonIsAFingerThatNeverTouchesTheBars) {
     input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 960}});
     mouse(SDL_MOUSEBUTTONUP, 1990, -40);
     EXPECT_EQ(takeEvents(), "down(50,430) move(100,0) up(800,480)");
+}
+
+TEST_F(WindowInput, TheWheelTurnsWhereTheMousePointsButNeverUnderTheBox) {
+    scene->listenToTouches({.wheeled = [this](Vec2 location, Vec2 notches) {
+        noteTouch("wheel" + std::to_string(std::lround(notches.y)), {.location = location});
+        return true;
+    }});
+    wheel(300, 100, 1);
+    wheel(1000, 480, -2.0f, SDL_MOUSEWHEEL_FLIPPED);
+    wheel(100, 100, 1);
+    box.show("Hello", "Title", "[ OK ]");
+    wheel(300, 100, 1);
+    EXPECT_EQ(takeEvents(), "wheel1(50,430) wheel2(400,240) background");
 }
 
 TEST_F(WindowInput, FingersAreToldApart) {
