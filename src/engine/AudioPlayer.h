@@ -8,8 +8,8 @@
 namespace engine {
 
 /// Plays the sound files of the resource folder: any number of effects over one piece of music. While the
-/// game stands still, nothing starts to sound: an effect would come out of its time, so it is dropped, and
-/// the piece asked for waits until the game goes on.
+/// game stands still, so do the effects that play, and nothing starts to sound: an effect would come out of
+/// its time, so it is dropped, and the piece asked for waits until the game goes on.
 class AudioPlayer {
 public:
     AudioPlayer(AudioPort& port, Resources& resources) : port_(port), resources_(resources) {}
@@ -37,9 +37,13 @@ public:
         port_.stopMusic();
     }
 
-    void hold() { held_ = true; }
+    void hold() {
+        held_ = true;
+        port_.pauseAllEffects();
+    }
     void release() {
         held_ = false;
+        port_.resumeAllEffects();
         if (const auto music = std::exchange(waitingMusic_, std::nullopt)) {
             playMusic(music->name, music->loop);
         }

@@ -83,11 +83,13 @@ TEST_F(BoxOverPlay, NothingSoundsUnderTheBoxThatAFailedSaveBringsUp) {
     const std::vector<std::string> played = player.platform().audio.played;
     EXPECT_EQ(std::vector(played.begin() + heardBefore, played.end()), std::vector<std::string>{});
     EXPECT_EQ(player.music(), "");
+    EXPECT_TRUE(player.platform().audio.effectsPaused) << "the cheer of the win went on under the box";
 
     // Out of its time, the sound is not made up for.
     click(screenCenter());
     player.wait(1);
     EXPECT_NE(player.music(), "");
+    EXPECT_FALSE(player.platform().audio.effectsPaused);
     EXPECT_FALSE(player.heard("Audio_misc_4.mp3"));
 }
 
