@@ -22,7 +22,9 @@ bool MiscUtil::isNodeVisible(const Node* node) {
 }
 
 void MiscUtil::applyOverrideTouchBelow(Node* node) {
-    node->listenToTouches({.swallows = true, .began = [node](const Touch&) { return node->isVisible(); }});
+    node->listenToTouches({.swallows = true,
+                           .began = [node](const Touch&) { return node->isVisible(); },
+                           .wheeled = [node](Vec2, Vec2) { return node->isVisible(); }});
 }
 
 void MiscUtil::onBackKey(Node* node, const Callback<>& action) {

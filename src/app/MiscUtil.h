@@ -15,7 +15,7 @@ public:
 
     /// Whether the node and all its ancestors are visible.
     static bool isNodeVisible(const Node* node);
-    /// While the node is visible, nothing behind it hears a touch.
+    /// While the node is visible, nothing behind it hears a touch or the wheel.
     static void applyOverrideTouchBelow(Node* node);
     /// Whether a key means "back". Screens act on its release.
     static bool isBackKey(Key key) { return key == Key::Back || key == Key::Backspace || key == Key::Return; }

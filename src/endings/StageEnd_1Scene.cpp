@@ -66,8 +66,10 @@ void StageEnd_1Scene::showDialog(float fadeTime) {
     addTo(this, GameObject::create("Emoji_hero_6.png"), rightTop(box->getMinX() - 5, box->getMaxY()), 1);
 
     box->getContentLabel()->setFinishedFunc([box] {
-        addTo(box, create<GoOnMarker>(StageMap::gotoEndContentStage), centered(box->myGetWidth() - 20, 15),
-              101);
+        auto* marker = addTo(box, create<GoOnMarker>(StageMap::gotoEndContentStage),
+                             centered(box->myGetWidth() - 20, 15), 101);
+        // As in every other talk, though this one's panel took only a touch.
+        marker->goOnWithSpaceToo();
     });
     box->setOpacity(0);
     box->setPosition(box->getPosition() - SLIDE);

@@ -38,12 +38,16 @@ public:
     /// Asks the platform to end the program.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
-    /// Takes effect at once, even between the ticks of one advance.
-    void stopAnimation() { animating_ = false; }
+    /// Takes effect at once, even between the ticks of one advance, and holds the sound until the start.
+    void stopAnimation() {
+        animating_ = false;
+        audioPlayer_.hold();
+    }
     /// The time that passed while stopped is not made up for.
     void startAnimation() {
         animating_ = true;
         timeOwed_ = 0;
+        audioPlayer_.release();
     }
     bool isAnimating() const { return animating_; }
 

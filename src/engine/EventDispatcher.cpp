@@ -35,10 +35,34 @@ void moveTo(Touch& touch, Vec2 location) {
 
 }  // namespace
 
+class EventDispatcher::Handing {
+public:
+    explicit Handing(EventDispatcher& events) : events_(events) { ++events_.eventsBeingHanded_; }
+    Handing(const Handing&) = delete;
+    Handing& operator=(const Handing&) = delete;
+    ~Handing() {
+        if (--events_.eventsBeingHanded_ == 0 && std::exchange(events_.focusLostMeanwhile_, false)) {
+            events_.focusLost();
+        }
+    }
+
+private:
+    EventDispatcher& events_;
+};
+
+void EventDispatcher::setScene(Node* scene) {
+    if (scene != scene_) {
+        scene_ = scene;
+        ++sceneNumber_;
+    }
+}
+
 void EventDispatcher::touchBegan(int id, Vec2 location) {
     if (touches_.contains(id)) {
         return;
     }
+    // Until the touch is held, losing the focus would not end it.
+    const Handing handing(*this);
     HeldTouch held{{id, location, location, location}, {}};
     for (const auto& listener : frontToBack(scene_, &Node::getTouchListeners)) {
         if (hears(listener) && (!listener->began || listener->began(held.touch))) {
@@ -56,6 +80,7 @@ void EventDispatcher::touchMoved(int id, Vec2 location) {
     if (entry == touches_.end()) {
         return;
     }
+    const Handing handing(*this);
     HeldTouch& held = entry->second;
     moveTo(held.touch, location);
     for (const auto& listener : held.claimers) {
@@ -70,11 +95,21 @@ void EventDispatcher::touchEnded(int id, Vec2 location) {
     if (!entry) {
         return;
     }
+    const Handing handing(*this);
     HeldTouch& held = entry.mapped();
     moveTo(held.touch, location);
     for (const auto& listener : held.claimers) {
         if (hears(listener) && listener->ended) {
             listener->ended(held.touch);
+        }
+    }
+}
+
+void EventDispatcher::wheelTurned(Vec2 location, Vec2 notches) {
+    const Handing handing(*this);
+    for (const auto& listener : frontToBack(scene_, &Node::getTouchListeners)) {
+        if (hears(listener) && listener->wheeled && listener->wheeled(location, notches)) {
+            return;
         }
     }
 }
@@ -91,7 +126,7 @@ void EventDispatcher::cancelTouches() {
 }
 
 void EventDispatcher::keyPressed(Key key) {
-    if (keys_.insert(key).second) {
+    if (keys_.emplace(key, sceneNumber_).second) {
         dispatchKey(key, &KeyHandlers::pressed);
     }
 }
@@ -102,14 +137,24 @@ void EventDispatcher::keyReleased(Key key) {
     }
 }
 
+bool EventDispatcher::isKeyDownSincePressedInThisScene(Key key) const {
+    const auto held = keys_.find(key);
+    return held != keys_.end() && held->second == sceneNumber_;
+}
+
 void EventDispatcher::focusLost() {
+    if (eventsBeingHanded_ > 0) {
+        focusLostMeanwhile_ = true;
+        return;
+    }
     cancelTouches();
     while (!keys_.empty()) {
-        keyReleased(*keys_.begin());
+        keyReleased(keys_.begin()->first);
     }
 }
 
 void EventDispatcher::dispatchKey(Key key, std::function<void(Key)> KeyHandlers::*handler) {
+    const Handing handing(*this);
     for (const auto& listener : frontToBack(scene_, &Node::getKeyListeners)) {
         if (hears(listener) && listener.get()->*handler) {
             (listener.get()->*handler)(key);

@@ -32,6 +32,9 @@ struct TouchHandlers {
     std::function<void(const Touch&)> ended;
     /// The touch was taken away, as when the window loses the focus. Unset, `ended` is called instead.
     std::function<void(const Touch&)> cancelled;
+    /// The mouse wheel turned over this point by so many notches: y away from the player, x to the right.
+    /// Answers whether it is taken, and so kept from the listeners behind.
+    std::function<bool(Vec2 location, Vec2 notches)> wheeled;
 };
 
 struct KeyHandlers {

@@ -84,6 +84,9 @@ public:
     virtual bool preloadEffect(const std::string& path) = 0;
     virtual bool playEffect(const std::string& path, bool loop) = 0;
     virtual void stopAllEffects() = 0;
+    /// The effects that play stand still until they are resumed.
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
     virtual bool preloadMusic(const std::string& path) = 0;
     virtual bool playMusic(const std::string& path, bool loop) = 0;
     virtual void pauseMusic() = 0;

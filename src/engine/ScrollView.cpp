@@ -15,6 +15,8 @@ constexpr float DRAG_THRESHOLD = 7;
 constexpr float SPEED_KEPT_PER_TICK = 0.95f;
 constexpr float RESTING_SPEED = 0.5f;
 constexpr float GLIDE_TIME = 0.15f;
+/// A third of a row of the stage select.
+constexpr float POINTS_A_NOTCH = 60;
 
 float length(Vec2 distance) {
     return std::hypot(distance.x, distance.y);
@@ -37,6 +39,7 @@ ScrollView::ScrollView(Size viewSize, Direction direction)
         .began = [this](const Touch& touch) { return grab(touch); },
         .moved = [this](const Touch& touch) { drag(touch); },
         .ended = [this](const Touch&) { held_ = false; },
+        .wheeled = [this](Vec2 location, Vec2 notches) { return turn(location, notches); },
     });
     scheduleUpdate();
 }
@@ -70,6 +73,18 @@ void ScrollView::drag(const Touch& touch) {
         draggedThisTick_ = draggedThisTick_ + alongAxis(touch.delta());
         scrollBy(alongAxis(touch.delta()));
     }
+}
+
+// A wheel turned away from the player brings what lies above, or to the left, into view.
+bool ScrollView::turn(Vec2 location, Vec2 notches) {
+    if (!touchEnabled_ || !isVisible() || !getWorldBoundingBox().contains(location)) {
+        return false;
+    }
+    const Vec2 distance =
+        direction_ == Direction::Horizontal ? Vec2{notches.y - notches.x, 0} : Vec2{0, -notches.y};
+    speed_ = {};
+    scrollBy(distance * POINTS_A_NOTCH);
+    return true;
 }
 
 Vec2 ScrollView::alongAxis(Vec2 distance) const {

@@ -12,8 +12,8 @@ public:
     virtual void scrollViewDidScroll(ScrollView& view) = 0;
 };
 
-/// A window onto a larger container, which a finger drags along one axis. It glides on when let go and
-/// stops at the container's ends. Its content size is that of the window.
+/// A window onto a larger container, which a finger drags along one axis, and the mouse wheel turns. It
+/// glides on when let go and stops at the container's ends. Its content size is that of the window.
 class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical };
@@ -40,6 +40,7 @@ public:
 private:
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
+    bool turn(Vec2 location, Vec2 notches);
     void scrollBy(Vec2 distance);
     Vec2 alongAxis(Vec2 distance) const;
 

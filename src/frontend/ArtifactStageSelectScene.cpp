@@ -121,8 +121,11 @@ void ArtifactStageSelectScene::waitForTap(Node* panel, const std::vector<Node*>&
         }
         beginIntoMap1();
     };
-    goOnMarker_ =
+    auto* marker =
         addTo(panel, create<GoOnMarker>(tapped), centered(panel->getContentSize().width - 20, 15), Z_SPEECH);
+    // As in every other talk, and as the controls promise, though the map's own panel took only a touch.
+    marker->goOnWithSpaceToo();
+    goOnMarker_ = marker;
 }
 
 void ArtifactStageSelectScene::beginIntoMap1() {

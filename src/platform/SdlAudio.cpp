@@ -76,6 +76,14 @@ void SdlAudio::stopAllEffects() {
     withDevice([] { Mix_HaltChannel(ALL_CHANNELS); });
 }
 
+void SdlAudio::pauseAllEffects() {
+    withDevice([] { Mix_Pause(ALL_CHANNELS); });
+}
+
+void SdlAudio::resumeAllEffects() {
+    withDevice([] { Mix_Resume(ALL_CHANNELS); });
+}
+
 bool SdlAudio::preloadMusic(const std::string& path) {
     if (!isMp3File(path)) {
         return false;

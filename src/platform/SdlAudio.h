@@ -25,6 +25,8 @@ public:
     bool preloadEffect(const std::string& path) override;
     bool playEffect(const std::string& path, bool loop) override;
     void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
     bool preloadMusic(const std::string& path) override;
     bool playMusic(const std::string& path, bool loop) override;
     void pauseMusic() override;

@@ -78,6 +78,9 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_FINGERUP:
             handleFinger(event.tfinger);
             break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            break;
         default:
             break;
     }
@@ -162,6 +165,15 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
     } else {
         director_.events().touchEnded(held->second, onScreen(place));
         touchIds_.erase(held);
+    }
+}
+
+// Nothing scrolls under the message box, and the wheel is not the click that closes it.
+void SdlInput::handleWheel(const SDL_MouseWheelEvent& event) {
+    const float away = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const Vec2 pointer{static_cast<float>(event.mouseX), static_cast<float>(event.mouseY)};
+    if (const Vec2 point = toPoints(pointer); !messageBox_.isOpen() && point == onScreen(pointer)) {
+        director_.events().wheelTurned(point, Vec2{event.preciseX, event.preciseY} * away);
     }
 }
 

@@ -27,6 +27,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
     void setMinimised(bool minimised);
     void closeMessageBox();
     void standStillOrPlay();

@@ -193,10 +193,11 @@ void DPadLayer::takeHeldArrowsSoon() {
 }
 
 // Touches are not taken over: a finger that is down is a touch that began elsewhere. Nor is space, which
-// may have just said "Again" or ended a talk, and would jump.
+// may have just said "Again" or ended a talk, and would jump, nor an arrow that went down before the stage
+// opened, which would walk into a stage not yet seen.
 void DPadLayer::takeHeldArrows() {
     for (const Key arrow : {Key::LeftArrow, Key::RightArrow}) {
-        if (Director::get().events().isKeyDown(arrow)) {
+        if (Director::get().events().isKeyDownSincePressedInThisScene(arrow)) {
             keyPressed(arrow);
         }
     }

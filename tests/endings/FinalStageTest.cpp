@@ -104,6 +104,14 @@ TEST_F(FinalStage, InterludeTakesATapOnlyAfterItsLine) {
     playStageEnd_1(player);
 }
 
+TEST_F(FinalStage, InterludeGoesOnWithSpaceAsEveryTalk) {
+    player.open(game::StageMap::gotoEndStage);
+    player.waitForTextOf("STAGE_END_1_PLAYER_1");
+    player.wait(10);
+    player.pressKey(engine::Key::Space);
+    player.waitForScene<game::StageEnd_2Scene>(1);
+}
+
 TEST(TheFinalStage, CanBeCrossedWithSlowHands) {
     withSlowHands([](Driver& player) {
         player.open(game::StageMap::gotoEndContentStage);

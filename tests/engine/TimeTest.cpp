@@ -27,6 +27,24 @@ TEST_F(Time, PassesInSixtyTicksASecondWhateverTheDisplayDoes) {
     EXPECT_EQ(director().advance(1), 0);
 }
 
+// As when a tick saves, fails and brings up the box over the game.
+TEST_F(Time, StoppingWithinATickRunsNoMoreTicksOfThatAdvance) {
+    int ticks = 0;
+    add<Updating>([&] {
+        ++ticks;
+        director().stopAnimation();
+    })->scheduleUpdate();
+    EXPECT_EQ(director().advance(3 * Director::TICK), 1);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Time, TheTimeThatPassedWhileStoppedIsNotMadeUpFor) {
+    EXPECT_EQ(director().advance(1.5 * Director::TICK), 1);
+    director().stopAnimation();
+    director().startAnimation();
+    EXPECT_EQ(director().advance(0.6 * Director::TICK), 0);
+}
+
 TEST_F(Time, ASeedRepeatsItsChances) {
     const auto firstDraw = [this](unsigned seed) {
         player.device().seed = seed;

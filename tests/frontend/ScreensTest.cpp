@@ -23,6 +23,28 @@ TEST_F(BlueScreen, StopsTheMusicAndLetsNobodyOut) {
     EXPECT_TRUE(earned("BlueScreen"));
 }
 
+using Lists = FrontEndTest;
+
+// A desktop player tries the wheel first. It scrolls as a drag does, over the list alone.
+TEST_F(Lists, TheWheelScrollsEveryListThatADragScrolls) {
+    havePlayedUpTo(10, 1);
+    for (const auto& openList : {openStageSelect, openAchievements}) {
+        openTitleScreen();
+        openList(player);
+        player.wait(0.5f);
+        const ScrollView& list = player.find<ScrollView>();
+        SCOPED_TRACE(sceneName());
+        const float top = list.getContentOffset().y;
+        const Rect box = list.getWorldBoundingBox();
+        player.turnWheel(box.middle(), -3);
+        EXPECT_NEAR(list.getContentOffset().y - top, 180, 0.5f);
+        player.turnWheel({box.x - 5, box.middle().y}, -3);
+        EXPECT_NEAR(list.getContentOffset().y - top, 180, 0.5f);
+        player.turnWheel(box.middle(), 10);
+        EXPECT_EQ(list.getContentOffset().y, top);
+    }
+}
+
 class Tour : public FrontEndTest, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {

@@ -47,6 +47,20 @@ TEST_F(WorldMap, TheFirstVisitWaitsForATapAfterTheHeroHasSpoken) {
     EXPECT_NEAR(secondsUntilTheStage(), 2.2f, 0.1f);
 }
 
+// However the map is first come to, through the first stage of its first chapter or of a later one.
+TEST_F(WorldMap, TheHerosWordsGoOnWithSpaceAsInEveryTalk) {
+    for (const int chapter : {5, 7}) {
+        SCOPED_TRACE(chapter);
+        player.store(Saved::worldMapUnvisited, true);
+        enter(chapter, 1);
+        player.waitForTextOf("STAGE_5_BEGIN_SENTENCE");
+        player.wait(20);
+        player.pressKey(Key::Space);
+        player.waitForScene<BaseStageScene>(5);
+        EXPECT_EQ(runningStage(), std::pair(chapter, 1));
+    }
+}
+
 TEST_F(WorldMap, ScrollsToEachNewLandOnce) {
     player.store(Saved::worldMapUnvisited, false);
     for (int land = 2; land <= 5; ++land) {

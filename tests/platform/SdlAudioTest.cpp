@@ -82,6 +82,18 @@ TEST_F(Audio, MusicLoopsWithoutAGap) {
     EXPECT_GT(heard.find(twoSilentMilliseconds, start), heard.find_last_not_of('\0'));
 }
 
+// As under the message box, which may come up while an effect plays.
+TEST_F(Audio, PausedEffectsStandStillUntilResumed) {
+    const Recording recording(folder.write("recording.raw", ""));
+    platform::SdlAudio audio;
+    audio.playEffect(music, false);
+    ASSERT_TRUE(recording.soundsAfter(0));
+    audio.pauseAllEffects();
+    const std::size_t paused = recording.silence();
+    audio.resumeAllEffects();
+    EXPECT_TRUE(recording.soundsAfter(paused)) << "the effect did not go on where it stood";
+}
+
 /// Sound files that can no longer be read once they have been loaded: the player has to keep their data.
 TEST_F(Audio, KeepsAPreloadedEffectAndAStoppedPiece) {
     const std::string effect = folder.pathOf("effect.mp3");

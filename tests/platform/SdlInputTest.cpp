@@ -42,6 +42,13 @@ protected:
     void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
         input.handle({.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}});
     }
+    void wheel(Sint32 x, Sint32 y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        input.handle({.wheel = {.type = SDL_MOUSEWHEEL,
+                                .direction = direction,
+                                .preciseY = notches,
+                                .mouseX = x,
+                                .mouseY = y}});
+    }
     void windowEvent(Uint8 what) { input.handle({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
 
     platform::PangoText text;
@@ -59,6 +66,19 @@ TEST_F(WindowInput, TheLeftButtonIsAFingerThatNeverTouchesTheBars) {
     input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 960}});
     mouse(SDL_MOUSEBUTTONUP, 1990, -40);
     EXPECT_EQ(takeEvents(), "down(50,430) move(100,0) up(800,480)");
+}
+
+TEST_F(WindowInput, TheWheelTurnsWhereTheMousePointsButNeverUnderTheBox) {
+    scene->listenToTouches({.wheeled = [this](Vec2 location, Vec2 notches) {
+        noteTouch("wheel" + std::to_string(std::lround(notches.y)), {.location = location});
+        return true;
+    }});
+    wheel(300, 100, 1);
+    wheel(1000, 480, -2.0f, SDL_MOUSEWHEEL_FLIPPED);
+    wheel(100, 100, 1);
+    box.show("Hello", "Title", "[ OK ]");
+    wheel(300, 100, 1);
+    EXPECT_EQ(takeEvents(), "wheel1(50,430) wheel2(400,240) background");
 }
 
 TEST_F(WindowInput, FingersAreToldApart) {
@@ -94,6 +114,24 @@ TEST_F(WindowInput, ThePressThatClosesAMessageBoxNeverReachesTheGame) {
     EXPECT_FALSE(box.isOpen());
     // The held key is let go as the box comes up, and the game stands still while it is open.
     EXPECT_EQ(takeEvents(), "key release background foreground background foreground");
+}
+
+// As when what a key or a touch sets off fails to save: the box comes up before the listeners behind have
+// heard the event, and they must hear its end after it, or they would stay pressed.
+TEST_F(WindowInput, WhatIsHeldIsLetGoOnceTheEventThatBroughtUpTheBoxHasBeenHeardByAll) {
+    const auto failToSave = [this] { box.show("Your progress could not be saved.", "Title", "[ OK ]"); };
+    Node* front = scene->addChild(create<Node>());
+    front->listenToKeys({.pressed = [&](Key) { failToSave(); }});
+    front->listenToTouches({.began = [&](const Touch&) {
+        failToSave();
+        return true;
+    }});
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    EXPECT_EQ(takeEvents(), "background key release foreground");
+    mouse(SDL_MOUSEBUTTONDOWN, 1000, 480);
+    mouse(SDL_MOUSEBUTTONUP, 1000, 480);
+    EXPECT_EQ(takeEvents(), "background down(400,240) up(400,240)");
 }
 
 }  // namespace

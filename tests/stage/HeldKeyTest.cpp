@@ -1,4 +1,6 @@
 #include "stage/PracticeStage.h"
+#include "stage/StageMap.h"
+#include "walkthroughs/FrontEnd.h"
 #include "walkthroughs/Stage2_2.h"
 
 namespace support {
@@ -6,8 +8,9 @@ namespace {
 
 using namespace game;
 
-// An arrow that is down when the pad comes back walks at once, as if pressed then. Space needs a press of
-// its own, or the key that said "Again" or ended a talk would also jump.
+// An arrow pressed within the stage that is still down when the pad comes back walks at once, as if pressed
+// then. Space needs a press of its own, or the key that said "Again" or ended a talk would also jump, and so
+// does an arrow held since before the stage opened.
 class HeldKeys : public PracticeStage {
 protected:
     /// Keeps what is held down, then lets go; answers how far he walks in half a second.
@@ -69,6 +72,27 @@ TEST_F(HeldKeys, TheSpaceThatEndsATalkDoesNotJumpButAnArrowHeldThroughItWalks) {
         },
         "the raid to end");
     EXPECT_GT(walkedWithTheArrowHeld(), 50);
+}
+
+// The player holds the arrow on the stage select as he taps the stage, which must not walk into its first
+// trap before he has seen it.
+TEST_F(HeldKeys, AnArrowHeldSinceBeforeTheStageOpenedNeedsAPressOfItsOwn) {
+    player.store(Saved::hasStarted, true);
+    player.store(Saved::worldMapUnvisited, false);
+    player.setProgress(6, 3);
+    player.open(StageMap::gotoStageSelect);
+    player.holdKey(Key::RightArrow);
+    chooseStage(player, 6, 2);
+    const float start = player.heroX();
+    player.waitForTransition();
+    player.wait(0.5f);
+    EXPECT_NEAR(player.heroX(), start, 1);
+
+    player.releaseKey(Key::RightArrow);
+    player.holdKey(Key::RightArrow);
+    player.wait(0.3f);
+    player.releaseKey(Key::RightArrow);
+    EXPECT_GT(player.heroX() - start, 20);
 }
 
 }  // namespace

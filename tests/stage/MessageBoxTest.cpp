@@ -21,8 +21,8 @@ protected:
     void applicationWillEnterForeground() override { player.comeToForeground(); }
 
     /// As the desktop does once the game has launched.
-    void openInAWindow() {
-        open();
+    void openInAWindow(const Furnish& furnish = {}) {
+        open(furnish);
         input.emplace(Director::get(), *this, window, box);
     }
 
@@ -65,6 +65,32 @@ TEST_F(BoxOverPlay, TheStageStandsStillUntilTheBoxIsClosedByATapOfItsOwn) {
     EXPECT_NEAR(layer().getElapsedTime() - clock, 1 + 2 * Director::TICK, 0.001f);
     EXPECT_NE(player.music(), "");
     player.waitUntilLanded();
+}
+
+// The progress of a win cannot be saved, and the achievement, its banner and its sound come in the same tick.
+TEST_F(BoxOverPlay, NothingSoundsUnderTheBoxThatAFailedSaveBringsUp) {
+    openInAWindow(addCheckpointAndGoal);
+    player.platform().storage.readOnly = true;
+    std::size_t heardBefore = 0;
+    player.platform().system.onMessageBox = [&](const auto& message) {
+        heardBefore = player.platform().audio.played.size();
+        box.show(message.message, message.title, "[ OK ]");
+    };
+    player.expectError("cannot save the game");
+    jumpThePitAndWin();
+    ASSERT_TRUE(box.isOpen());
+    player.wait(2);
+    const std::vector<std::string> played = player.platform().audio.played;
+    EXPECT_EQ(std::vector(played.begin() + heardBefore, played.end()), std::vector<std::string>{});
+    EXPECT_EQ(player.music(), "");
+    EXPECT_TRUE(player.platform().audio.effectsPaused) << "the cheer of the win went on under the box";
+
+    // Out of its time, the sound is not made up for.
+    click(screenCenter());
+    player.wait(1);
+    EXPECT_NE(player.music(), "");
+    EXPECT_FALSE(player.platform().audio.effectsPaused);
+    EXPECT_FALSE(player.heard("Audio_misc_4.mp3"));
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ Language RecordingSystem::language() const {
 
 void RecordingSystem::showMessageBox(const std::string& message, const std::string& title) {
     messageBoxes.push_back({message, title});
+    onMessageBox(messageBoxes.back());
 }
 
 std::optional<int> RecordingSystem::callJava(const JavaMethod& method) {

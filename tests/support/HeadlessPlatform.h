@@ -68,6 +68,8 @@ public:
     bool preloadEffect(const std::string& path) override { return preload(path); }
     bool playEffect(const std::string& path, bool loop) override;
     void stopAllEffects() override { loopingEffects.clear(); }
+    void pauseAllEffects() override { effectsPaused = true; }
+    void resumeAllEffects() override { effectsPaused = false; }
     bool preloadMusic(const std::string& path) override { return preload(path); }
     bool playMusic(const std::string& path, bool loop) override;
     void pauseMusic() override { musicPaused = true; }
@@ -81,6 +83,7 @@ public:
     std::string music;
     bool musicLoops = false;
     bool musicPaused = false;
+    bool effectsPaused = false;
 
 private:
     bool preload(const std::string& path);
@@ -110,6 +113,8 @@ public:
     void expectError(const std::string& part) { expectedErrors_.push_back(part); }
 
     std::vector<MessageBox> messageBoxes;
+    /// Told of each message box, as the desktop would show it.
+    engine::Callback<const MessageBox&> onMessageBox;
     /// The methods' names.
     std::vector<std::string> javaCalls;
     /// As "tag: line".

@@ -143,6 +143,11 @@ void ScreenDriver::fingerUp(int finger) {
     }
 }
 
+void ScreenDriver::turnWheel(Vec2 point, float notches) {
+    runGame([&] { director().events().wheelTurned(point, {0, notches}); });
+    waitFrames(1);
+}
+
 void ScreenDriver::pressKey(Key key) {
     holdKey(key);
     waitFrames(1);

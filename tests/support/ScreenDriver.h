@@ -65,6 +65,8 @@ public:
     void fingerDown(int finger, engine::Vec2 point);
     void slideFinger(int finger, engine::Vec2 to, float seconds = 0);
     void fingerUp(int finger);
+    /// Turns the mouse wheel over the point by so many notches, away from the player or, below 0, toward him.
+    void turnWheel(engine::Vec2 point, float notches);
 
     // Keys. A press takes two frames, the others none.
     void pressKey(engine::Key key);
