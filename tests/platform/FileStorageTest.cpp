@@ -69,9 +69,11 @@ protected:
 
     /// Plays as the game does after a start with the save as it is now: answers how often the player was
     /// told that the game cannot be saved, over a few flushes.
-    int timesToldAfterPlaying() {
+    int timesToldAfterPlaying() { return timesToldAfterPlaying(system); }
+
+    int timesToldAfterPlaying(engine::SystemPort& systemNow) {
         platform::FileStorage storageNow{"", path};
-        Settings settings(storageNow, system);
+        Settings settings(storageNow, systemNow);
         int told = 0;
         settings.onFirstFailedFlush = [&told] { ++told; };
         for (int coins = 1; coins <= 3; ++coins) {
@@ -184,18 +186,22 @@ TEST_F(SettingsOnDisk, WhatIsNoRegularFileIsLeftAloneAndTheGamePlaysUnsaved) {
 TEST_F(SettingsOnDisk, ASaveThatCannotBeOpenedIsLeftUntouchedAndTheGamePlaysUnsaved) {
     const std::string stored = "<plist><dict><key>1R8IwaDk</key><integer>7</integer></dict></plist>";
     folder.write("settings.plist", stored);
-    support::giveToOrdinaryUser(folder.pathOf(""));
-    support::giveToOrdinaryUser(path);
+    if (!support::giveToOrdinaryUser(folder.pathOf("")) || !support::giveToOrdinaryUser(path)) {
+        GTEST_SKIP() << "The save cannot be given to an ordinary user, who may not read it.";
+    }
     chmod(path.c_str(), 0);
     const auto told = support::runAsOrdinaryUser([this] {
-        system.expectError("cannot open the saved game");
-        system.expectError("cannot save the game");
-        return timesToldAfterPlaying();
+        // Its own, so that what it expects is judged before the process ends.
+        support::RecordingSystem systemApart{device};
+        systemApart.expectError("cannot open the saved game");
+        systemApart.expectError("cannot save the game");
+        return timesToldAfterPlaying(systemApart);
     });
     if (!told) {
         GTEST_SKIP() << "This process cannot become an ordinary user, who may not read the save.";
     }
     EXPECT_EQ(told, 1);
+    chmod(path.c_str(), 0600);
     EXPECT_EQ(storage.read(path), stored);
     EXPECT_EQ(namesIn(folder.pathOf("")), std::set<std::string>{"settings.plist"});
 }
@@ -220,8 +226,8 @@ TEST_F(SettingsOnDisk, ALockPlantedAsALinkIsNotFollowed) {
 }
 
 TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
-    // The folder is not the player's, so no lock file can be made in it.
-    chmod(folder.pathOf("").c_str(), 0755);
+    // Nobody may write the folder, so no lock file can be made in it; root is held back by becoming nobody.
+    chmod(folder.pathOf("").c_str(), 0555);
     std::array<int, 2> errors{};
     ASSERT_EQ(pipe(errors.data()), 0);
     const auto claimed = support::runAsOrdinaryUser([this, &errors] {
@@ -232,6 +238,7 @@ TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
     std::string said(1000, '\0');
     said.resize(std::max<ssize_t>(0, read(errors[0], said.data(), said.size())));
     close(errors[0]);
+    chmod(folder.pathOf("").c_str(), 0755);
     if (!claimed) {
         GTEST_SKIP() << "This process cannot become an ordinary user, who may not write the folder.";
     }
