@@ -33,6 +33,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }  // namespace
 
 bool FileStorage::exists(const std::string& path) const {
+    if (path == settingsPath_) {
+        return save_.isThere();
+    }
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
@@ -40,8 +43,7 @@ bool FileStorage::exists(const std::string& path) const {
 // The saved game is read from where it was found at start-up. What is left alone there cannot be read.
 std::optional<std::string> FileStorage::read(const std::string& path) const {
     if (path == settingsPath_) {
-        const auto place = save_.place();
-        return place ? readFile(*place) : std::nullopt;
+        return save_.read();
     }
     return readFile(path);
 }

@@ -17,13 +17,14 @@ namespace support {
 inline int runApart(const std::function<int()>& job) {
     // Beyond the statuses that a job answers.
     constexpr int FAILED_APART = 126;
+    const bool hadFailed = testing::Test::HasFailure();
     const pid_t child = fork();
     if (child < 0) {
         throw std::runtime_error("cannot start a process");
     }
     if (child == 0) {
         const int status = job();
-        _exit(testing::Test::HasFailure() ? FAILED_APART : status);
+        _exit(!hadFailed && testing::Test::HasFailure() ? FAILED_APART : status);
     }
     int status = 0;
     waitpid(child, &status, 0);
