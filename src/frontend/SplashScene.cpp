@@ -60,7 +60,7 @@ void SplashScene::showQuillfernLogo() {
 
 void SplashScene::gotoGame() {
     if (isFirstLaunch()) {
-        // At least the first coins rather than exactly them, so that a save that lost its flag keeps its coins.
+        // At least the first coins, not exactly them: a save that lost its flag keeps its coins.
         Saved::coinsEarned.set(std::max(Saved::coinsEarned.get(), ConfigManager::COIN_INIT));
     }
     // Also when it could not be read, so that the next launch finds it.
