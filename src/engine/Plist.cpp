@@ -58,14 +58,7 @@ std::string carriedByXml(std::string_view text) {
 
 /// Whether XML carries every character of the text as it stands.
 bool isCarriedByXml(std::string_view text) {
-    while (!text.empty()) {
-        const Character character = firstCharacter(text);
-        if (!character.isCarried) {
-            return false;
-        }
-        text.remove_prefix(character.length);
-    }
-    return true;
+    return carriedByXml(text) == text;
 }
 
 /// UTF-8 of any code point, also of one that XML cannot carry, so that it is read as it was written.
