@@ -1,6 +1,7 @@
 #include "engine/Plist.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 
@@ -11,118 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int DEEPEST_NESTING = 32;
-
-/// Reads values strictly, or salvages what it can: then a value that cannot be read is left out, and an
-/// integer beyond an int's range stops at its limit. Either way it notes that the text was not read whole.
-class Reader {
-public:
-    explicit Reader(bool salvaging) : salvaging_(salvaging) {}
-
-    std::optional<PlistValue> value(pugi::xml_node node, int depth);
-    bool hasLostSome() const { return hasLostSome_; }
-
-private:
-    std::optional<PlistValue> integer(std::string_view text);
-    std::optional<PlistValue> array(pugi::xml_node node, int depth);
-    std::optional<PlistValue> dictionary(pugi::xml_node node, int depth);
-    /// Whether reading may go on without a value that could not be read.
-    bool skipsUnreadable();
-
-    bool salvaging_;
-    bool hasLostSome_ = false;
-};
-
-std::optional<PlistValue> readReal(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return PlistValue{number};
-}
-
-bool Reader::skipsUnreadable() {
-    hasLostSome_ = true;
-    return salvaging_;
-}
-
-std::optional<PlistValue> Reader::integer(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    if (error == std::errc()) {
-        return PlistValue{number};
-    }
-    if (error != std::errc::result_out_of_range || !skipsUnreadable()) {
-        return std::nullopt;
-    }
-    using Limits = std::numeric_limits<int>;
-    return PlistValue{text.starts_with('-') ? Limits::min() : Limits::max()};
-}
-
-std::optional<PlistValue> Reader::array(pugi::xml_node node, int depth) {
-    PlistArray array;
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) {
-            continue;
-        }
-        if (auto item = value(child, depth + 1)) {
-            array.push_back(std::move(*item));
-        } else if (!skipsUnreadable()) {
-            return std::nullopt;
-        }
-    }
-    return PlistValue{std::move(array)};
-}
-
-std::optional<PlistValue> Reader::dictionary(pugi::xml_node node, int depth) {
-    PlistDictionary dictionary;
-    for (const pugi::xml_node key : node.children("key")) {
-        if (auto item = value(key.next_sibling(), depth + 1)) {
-            dictionary[key.child_value()] = std::move(*item);
-        } else if (!skipsUnreadable()) {
-            return std::nullopt;
-        }
-    }
-    return PlistValue{std::move(dictionary)};
-}
-
-std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth) {
-    const std::string_view kind = node.name();
-    if (depth > DEEPEST_NESTING) {
-        return std::nullopt;
-    }
-    if (kind == "true" || kind == "false") {
-        return PlistValue{kind == "true"};
-    }
-    if (kind == "integer") {
-        return integer(node.child_value());
-    }
-    if (kind == "real") {
-        return readReal(node.child_value());
-    }
-    if (kind == "string") {
-        return PlistValue{std::string(node.child_value())};
-    }
-    if (kind == "array") {
-        return array(node, depth);
-    }
-    return kind == "dict" ? dictionary(node, depth) : std::nullopt;
-}
-
-std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader) {
-    pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
-        return std::nullopt;
-    }
-    auto root = reader.value(document.child("plist").child("dict"), 0);
-    if (!root) {
-        return std::nullopt;
-    }
-    return std::get<PlistDictionary>(std::move(root->content));
-}
 
 struct Character {
     std::size_t length = 1;
@@ -165,6 +54,205 @@ std::string carriedByXml(std::string_view text) {
         text.remove_prefix(character.length);
     }
     return carried;
+}
+
+/// Whether XML carries every character of the text as it stands.
+bool isCarriedByXml(std::string_view text) {
+    return carriedByXml(text) == text;
+}
+
+/// UTF-8 of any code point, also of one that XML cannot carry, so that it is read as it was written.
+std::string encoded(std::uint32_t code) {
+    if (code < 0x80) {
+        return std::string(1, static_cast<char>(code));
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    constexpr unsigned char LEAD[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    for (int at = length - 1; at > 0; --at) {
+        bytes[static_cast<std::size_t>(at)] = static_cast<char>(0x80 | (code & 0x3F));
+        code >>= 6;
+    }
+    bytes[0] = static_cast<char>(LEAD[length] | code);
+    return bytes;
+}
+
+/// What a reference, without its & and ;, stands for. Nothing for one that stands for nothing.
+std::optional<std::string> resolved(std::string_view name) {
+    constexpr std::pair<std::string_view, char> NAMED[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+    for (const auto& [named, character] : NAMED) {
+        if (name == named) {
+            return std::string(1, character);
+        }
+    }
+    if (!name.starts_with('#')) {
+        return std::nullopt;
+    }
+    name.remove_prefix(1);
+    const int base = name.starts_with('x') ? 16 : 10;
+    name.remove_prefix(base == 16 ? 1 : 0);
+    std::uint32_t code = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code, base);
+    if (error != std::errc() || end != name.data() + name.size() || name.empty() || code > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return encoded(code);
+}
+
+/// The text with its references replaced. The XML reader's own replacing would cut the text at a reference to
+/// U+0000, so the text is read as it was written and replaced here; a reference that stands for nothing is
+/// kept as it was written.
+std::string withReferencesResolved(std::string_view written) {
+    std::string text;
+    while (!written.empty()) {
+        const std::size_t start = written.find('&');
+        text += written.substr(0, start);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        written.remove_prefix(start);
+        const std::size_t end = written.find(';');
+        const auto character =
+            end == std::string_view::npos ? std::nullopt : resolved(written.substr(1, end - 1));
+        text += character.value_or("&");
+        written.remove_prefix(character ? end + 1 : 1);
+    }
+    return text;
+}
+
+/// All the text of an element, also where comments or CDATA sections split it.
+std::string textOf(pugi::xml_node node) {
+    std::string text;
+    for (const pugi::xml_node part : node.children()) {
+        if (part.type() == pugi::node_pcdata) {
+            text += withReferencesResolved(part.value());
+        } else if (part.type() == pugi::node_cdata) {
+            text += part.value();
+        }
+    }
+    return text;
+}
+
+/// Reads values strictly, or salvages what it can: then a value that cannot be read is left out, and an
+/// integer beyond an int's range stops at its limit. Either way it notes that the text was not read whole,
+/// and also when a text holds what XML cannot carry, which writing it again would change.
+class Reader {
+public:
+    explicit Reader(bool salvaging) : salvaging_(salvaging) {}
+
+    std::optional<PlistValue> value(pugi::xml_node node, int depth);
+    bool hasLostSome() const { return hasLostSome_; }
+
+private:
+    std::optional<PlistValue> integer(std::string_view text);
+    std::optional<PlistValue> array(pugi::xml_node node, int depth);
+    std::optional<PlistValue> dictionary(pugi::xml_node node, int depth);
+    /// Whether reading may go on without a value that could not be read.
+    bool skipsUnreadable();
+    std::string text(pugi::xml_node node);
+
+    bool salvaging_;
+    bool hasLostSome_ = false;
+};
+
+std::optional<PlistValue> readReal(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return PlistValue{number};
+}
+
+bool Reader::skipsUnreadable() {
+    hasLostSome_ = true;
+    return salvaging_;
+}
+
+std::string Reader::text(pugi::xml_node node) {
+    std::string text = textOf(node);
+    hasLostSome_ = hasLostSome_ || !isCarriedByXml(text);
+    return text;
+}
+
+std::optional<PlistValue> Reader::integer(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (error == std::errc()) {
+        return PlistValue{number};
+    }
+    if (error != std::errc::result_out_of_range || !skipsUnreadable()) {
+        return std::nullopt;
+    }
+    using Limits = std::numeric_limits<int>;
+    return PlistValue{text.starts_with('-') ? Limits::min() : Limits::max()};
+}
+
+std::optional<PlistValue> Reader::array(pugi::xml_node node, int depth) {
+    PlistArray array;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (auto item = value(child, depth + 1)) {
+            array.push_back(std::move(*item));
+        } else if (!skipsUnreadable()) {
+            return std::nullopt;
+        }
+    }
+    return PlistValue{std::move(array)};
+}
+
+std::optional<PlistValue> Reader::dictionary(pugi::xml_node node, int depth) {
+    PlistDictionary dictionary;
+    for (const pugi::xml_node key : node.children("key")) {
+        if (auto item = value(key.next_sibling(), depth + 1)) {
+            dictionary[text(key)] = std::move(*item);
+        } else if (!skipsUnreadable()) {
+            return std::nullopt;
+        }
+    }
+    return PlistValue{std::move(dictionary)};
+}
+
+std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth) {
+    const std::string_view kind = node.name();
+    if (depth > DEEPEST_NESTING) {
+        return std::nullopt;
+    }
+    if (kind == "true" || kind == "false") {
+        return PlistValue{kind == "true"};
+    }
+    if (kind == "integer") {
+        return integer(textOf(node));
+    }
+    if (kind == "real") {
+        return readReal(textOf(node));
+    }
+    if (kind == "string") {
+        return PlistValue{text(node)};
+    }
+    if (kind == "array") {
+        return array(node, depth);
+    }
+    return kind == "dict" ? dictionary(node, depth) : std::nullopt;
+}
+
+std::optional<PlistDictionary> readPlist(const std::string& text, Reader& reader) {
+    pugi::xml_document document;
+    constexpr unsigned HOW = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_escapes;
+    if (!document.load_buffer(text.data(), text.size(), HOW)) {
+        return std::nullopt;
+    }
+    auto root = reader.value(document.child("plist").child("dict"), 0);
+    if (!root) {
+        return std::nullopt;
+    }
+    return std::get<PlistDictionary>(std::move(root->content));
 }
 
 struct Writer {

@@ -33,7 +33,8 @@ std::optional<PlistDictionary> parsePlist(const std::string& text);
 
 struct SalvagedPlist {
     PlistDictionary dictionary;
-    /// False if a value was left out or an integer cut to an int's range.
+    /// False if a value was left out, an integer cut to an int's range, or a text holds what XML cannot
+    /// carry, which writing it changes.
     bool isWhole = true;
 };
 

@@ -64,6 +64,9 @@ Settings::Settings(StoragePort& storage, SystemPort& system) : storage_(storage)
         return;
     }
     values_ = std::move(stored->dictionary);
+    for (const auto& entry : values_) {
+        keysRead_.insert(entry.first);
+    }
     const auto foreignValues =
         std::erase_if(values_, [](const auto& entry) { return isForeign(entry.second); });
     if (!stored->isWhole || foreignValues > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/Callback.h"
 #include "engine/Plist.h"
 #include "engine/Ports.h"
@@ -23,6 +25,9 @@ public:
 
     void flush();
 
+    /// Whether the file held a value under the key when it was read, readable or not.
+    bool heldWhenRead(std::string_view key) const { return keysRead_.contains(key); }
+
     /// Told the first time in a run that a flush fails, so that the player can be told too.
     Callback<> onFirstFailedFlush;
 
@@ -35,6 +40,7 @@ private:
     StoragePort& storage_;
     SystemPort& system_;
     PlistDictionary values_;
+    std::set<std::string, std::less<>> keysRead_;
     /// The file as it was read, while it is still to be kept aside before a value it holds is lost.
     std::optional<std::string> original_;
     bool mayOverwrite_ = true;

@@ -20,6 +20,13 @@ void loadFonts() {
     }
 }
 
+/// A flag of another type was written by some launch before this one all the same, so only a save without it
+/// is new.
+bool isFirstLaunch() {
+    const SavedFlag& flag = Saved::isFirstLaunch;
+    return UserDefaultManager::getBoolForKey(flag.key, !settings().heldWhenRead(flag.key));
+}
+
 }  // namespace
 
 Scene* createSplashScene() {
@@ -52,10 +59,12 @@ void SplashScene::showQuillfernLogo() {
 }
 
 void SplashScene::gotoGame() {
-    if (Saved::isFirstLaunch.get()) {
-        Saved::coinsEarned.set(ConfigManager::COIN_INIT);
-        Saved::isFirstLaunch.set(false);
+    if (isFirstLaunch()) {
+        // At least the first coins, not exactly them: a save that lost its flag keeps its coins.
+        Saved::coinsEarned.set(std::max(Saved::coinsEarned.get(), ConfigManager::COIN_INIT));
     }
+    // Also when it could not be read, so that the next launch finds it.
+    Saved::isFirstLaunch.set(false);
     Saved::launchCount.add(1);
     // One flush for the coins and the counter: both are written together or not at all.
     settings().flush();

@@ -86,8 +86,7 @@ bool Desktop::claimTheSave() {
     if (storage_.claimSave()) {
         return true;
     }
-    logError("another game is running on the saved game in " +
-             std::filesystem::path(storage_.settingsPath()).parent_path().string());
+    logError("another game is running on the saved game in " + storage_.saveFolder());
     system_.tell(SAVE_IN_USE);
     waitForTheMessageToBeRead();
     return false;

@@ -10,6 +10,9 @@ namespace platform {
 // minutes.
 
 constexpr std::uintmax_t MEBIBYTE = std::uintmax_t{1} << 20U;
+/// A save holds a few kilobytes: some hundred keys and a path or two. Past this it is no save of the game's,
+/// and it is neither read into memory nor replaced.
+constexpr std::uintmax_t MOST_BYTES_OF_A_SAVE = MEBIBYTE;
 /// Text tables, sprite sheets, outlines, maps and lists: the largest, a text table, has 34 KiB. A text table
 /// chosen by the player is as large as the game's own.
 constexpr std::uintmax_t MOST_BYTES_OF_A_TEXT = 4 * MEBIBYTE;

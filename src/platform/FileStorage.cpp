@@ -1,40 +1,16 @@
 #include "platform/FileStorage.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/FileSizes.h"
-#include "platform/Owned.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
 
-namespace {
-
-void closeFile(std::FILE* file) {
-    std::fclose(file);
-}
-
-using File = Owned<std::FILE, closeFile>;
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    // Only a regular file has a size, so a folder, a pipe or a device ends here.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    const File file(error ? nullptr : std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string content(size, '\0');
-    if (std::fread(content.data(), 1, size, file.get()) != size) {
-        return std::nullopt;
-    }
-    return content;
-}
-
-}  // namespace
-
 bool FileStorage::exists(const std::string& path) const {
+    if (path == settingsPath_) {
+        return save_.isThere();
+    }
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
@@ -42,8 +18,7 @@ bool FileStorage::exists(const std::string& path) const {
 // The saved game is read from where it was found at start-up. What is left alone there cannot be read.
 std::optional<std::string> FileStorage::read(const std::string& path) const {
     if (path == settingsPath_) {
-        const auto place = save_.place();
-        return place ? readFile(*place) : std::nullopt;
+        return save_.read();
     }
     // Every other file the game reads is a text of the installation, or a text table that the player chose.
     return readRegularFile(path, MOST_BYTES_OF_A_TEXT);

@@ -16,6 +16,8 @@ public:
     /// Keeps every other game off the saved game until this process ends, if it can: false when another game
     /// holds it.
     bool claimSave() { return save_.claim(); }
+    /// Where the saved game is, at the end of its links.
+    std::string saveFolder() const { return save_.folderName(); }
 
     std::string resourceFolder() const override { return resourceFolder_; }
     std::string settingsPath() const override { return settingsPath_; }

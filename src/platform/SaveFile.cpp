@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileSizes.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -38,29 +40,6 @@ std::optional<fs::path> followLinks(fs::path path) {
     return std::nullopt;
 }
 
-/// The end of the chain of links, if what is there may be replaced: a regular file, or nothing yet.
-std::optional<fs::path> findPlace(const std::string& path) {
-    auto end = path.empty() ? std::nullopt : followLinks(path);
-    if (!end) {
-        return std::nullopt;
-    }
-    std::error_code error;
-    const fs::file_type found = fs::symlink_status(*end, error).type();
-    if (found != fs::file_type::regular && found != fs::file_type::not_found) {
-        return std::nullopt;
-    }
-    return end;
-}
-
-/// The permission bits of the file that is there, if any.
-std::optional<mode_t> permissionsOf(const fs::path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return status.st_mode & 0777;
-}
-
 bool writeAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
@@ -82,47 +61,99 @@ bool fill(int file, const std::string& content, std::optional<mode_t> permission
 }
 
 /// A new file, which follows no link: whatever stood under its name is not touched.
-Descriptor createNew(const std::string& path) {
-    return Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+Descriptor createNew(int folder, const std::string& name) {
+    return Descriptor(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
 }
 
-/// So that the renamed file is found there after a power cut too. Some file systems cannot sync a folder; the
-/// file is in place all the same.
-void syncFolderOf(const fs::path& file) {
-    const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        fsync(folder.get());
-    }
+/// So that a file renamed or made there is found after a power cut too. Some file systems cannot sync a
+/// folder, nor can a folder that may not be read be synced; the file is in place all the same.
+void syncFolder(int folder) {
+    fsync(folder);
 }
 
 }  // namespace
 
-SaveFile::SaveFile(const std::string& path) : place_(findPlace(path)) {}
+SaveFile::SaveFile(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    const auto end = followLinks(path);
+    isLeftAlone_ = !end;
+    if (end) {
+        find(*end);
+    }
+}
 
-// The lock belongs to the open file, so it ends with the process however that ends, and a lock file that is
-// left behind holds nobody back. It sits beside the save itself, so that two folders whose saves link to one
-// file share it. A save that is never written needs none.
+// The folder is held as it is opened here; one that may be written but not read is held all the same. What
+// stands in the save's name is judged within it, without following a link.
+void SaveFile::find(const fs::path& end) {
+    const fs::path folderPath = end.has_parent_path() ? end.parent_path() : ".";
+    Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 && errno == EACCES) {
+        folder = Descriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (folder.get() < 0) {
+        // Without a folder, nothing is there.
+        isLeftAlone_ = errno != ENOENT;
+        return;
+    }
+    const std::string name = end.filename().string();
+    struct stat status {};
+    std::optional<mode_t> permissions;
+    if (fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            isLeftAlone_ = true;
+            return;
+        }
+        permissions = status.st_mode & 0777;
+    }
+    std::error_code error;
+    const fs::path canonical = fs::canonical(folderPath, error);
+    place_ = Place{std::move(folder), (error ? folderPath : canonical).string(), name, permissions};
+}
+
+Descriptor SaveFile::open() const {
+    return openForReading(place_->name, Links::refuse, place_->folder.get());
+}
+
+std::string SaveFile::pathOf(const std::string& name) const {
+    return place_->folderName + "/" + name;
+}
+
+// One opening answers both, so that what cannot be read is never taken for a save that is not there.
+bool SaveFile::isThere() const {
+    if (!place_) {
+        return isLeftAlone_;
+    }
+    const Descriptor file = open();
+    return file.get() >= 0 || errno != ENOENT;
+}
+
+std::optional<std::string> SaveFile::read() const {
+    return place_ ? readRegularFile(open(), MOST_BYTES_OF_A_SAVE) : std::nullopt;
+}
+
+std::string SaveFile::folderName() const {
+    return place_ ? place_->folderName : "";
+}
+
+// The lock is on the folder itself, which nothing removed or moved beside the save can take away, and which
+// two folders whose saves link to one file share. It belongs to the open folder, so it ends with the process
+// however that ends. A save that is never written needs none.
 bool SaveFile::claim() {
     if (!place_) {
         return true;
     }
-    const std::string lockPath = place_->string() + ".lock";
-    // It follows no link, so a planted one makes nothing elsewhere, and a pipe in its place keeps no one
-    // waiting.
-    constexpr int HOW = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    lock_.emplace(open(lockPath.c_str(), O_RDWR | O_CREAT | HOW, 0644));
-    if (lock_->get() < 0) {
-        lock_.emplace(open(lockPath.c_str(), O_RDONLY | HOW));
+    Descriptor folder(openat(place_->folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0 && flock(folder.get(), LOCK_EX | LOCK_NB) == 0) {
+        lock_ = std::move(folder);
+        return true;
     }
-    if (lock_->get() >= 0) {
-        if (flock(lock_->get(), LOCK_EX | LOCK_NB) == 0) {
-            return true;
-        }
-        if (errno == EWOULDBLOCK) {
-            return false;
-        }
+    const int cause = errno;
+    if (folder.get() >= 0 && cause == EWOULDBLOCK) {
+        return false;
     }
-    logError("cannot lock the saved game in " + place_->parent_path().string() + " (" + std::strerror(errno) +
+    logError("cannot lock the saved game in " + place_->folderName + " (" + std::strerror(cause) +
              "), so nothing keeps another game off it");
     return true;
 }
@@ -133,42 +164,53 @@ bool SaveFile::write(const std::string& content) {
     if (!place_) {
         return false;
     }
-    const std::string draft = place_->string() + ".new";
-    unlink(draft.c_str());
-    const Descriptor file = createNew(draft);
+    const int folder = place_->folder.get();
+    const std::string draft = place_->name + ".new";
+    unlinkat(folder, draft.c_str(), 0);
+    const Descriptor file = createNew(folder, draft);
     if (file.get() < 0) {
         return false;
     }
-    if (fill(file.get(), content, permissionsOf(*place_)) &&
-        std::rename(draft.c_str(), place_->c_str()) == 0) {
-        syncFolderOf(*place_);
+    if (fill(file.get(), content, place_->permissions) &&
+        renameat(folder, draft.c_str(), folder, place_->name.c_str()) == 0) {
+        syncFolder(folder);
         return true;
     }
-    unlink(draft.c_str());
+    unlinkat(folder, draft.c_str(), 0);
     return false;
 }
 
-// A copy rather than a rename, so that the save stays in its place until the game writes it anew.
+// A copy rather than a rename, so that the save stays in its place until the game writes it anew. A start
+// that cannot write finds the same file to keep as the one before, and adds nothing.
 std::optional<std::string> SaveFile::keepAside(const std::string& content) {
     if (!place_) {
         return std::nullopt;
     }
-    const std::string place = place_->string();
-    std::string newPath = place + ".unreadable";
-    Descriptor file = createNew(newPath);
-    for (int number = 2; file.get() < 0 && errno == EEXIST; ++number) {
-        newPath = place + ".unreadable-" + std::to_string(number);
-        file = createNew(newPath);
+    const int folder = place_->folder.get();
+    for (int number = 1;; ++number) {
+        const std::string name =
+            place_->name + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
+        const Descriptor file = createNew(folder, name);
+        if (file.get() >= 0) {
+            return keep(file, name, content);
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+        if (readRegularFile(openForReading(name, Links::refuse, folder), MOST_BYTES_OF_A_SAVE) == content) {
+            return pathOf(name);
+        }
     }
-    if (file.get() < 0) {
+}
+
+std::optional<std::string> SaveFile::keep(const Descriptor& file, const std::string& name,
+                                          const std::string& content) {
+    if (!fill(file.get(), content, place_->permissions)) {
+        unlinkat(place_->folder.get(), name.c_str(), 0);
         return std::nullopt;
     }
-    if (!fill(file.get(), content, permissionsOf(*place_))) {
-        unlink(newPath.c_str());
-        return std::nullopt;
-    }
-    syncFolderOf(*place_);
-    return newPath;
+    syncFolder(place_->folder.get());
+    return pathOf(name);
 }
 
 }  // namespace platform

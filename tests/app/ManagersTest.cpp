@@ -31,6 +31,25 @@ TEST_F(Launch, GrantsCoinsOnceAndCountsEveryLaunch) {
     EXPECT_EQ(player.stored(Saved::launchCount), 2);
 }
 
+// Only a save that lacks the flag is new, and even then it keeps the coins it has earned.
+TEST_F(Launch, TakesNoCoinsForAFirstLaunchAndGivesThemOnce) {
+    player.expectError("cannot read TgtBMqMg of the saved game");
+    player.expectError("cannot read all of the saved game");
+    const std::string settingsPath = player.platform().storage.settingsPath();
+    for (const std::string flag :
+         {"<integer>2</integer>", "<string>no</string>", "<real>0.5</real>", "<true/>", ""}) {
+        const std::string flagEntry = flag.empty() ? "" : "<key>TgtBMqMg</key>" + flag;
+        player.platform().storage.files = {
+            {settingsPath, "<plist><dict>" + flagEntry +
+                               "<key>JG4c23Zi</key><integer>5000</integer>"
+                               "<key>WlgGDaNy</key><integer>1200</integer></dict></plist>"}};
+        player.launch();
+        player.wait(1.7f);
+        EXPECT_EQ(player.coins(), 3800) << flag;
+        EXPECT_FALSE(player.stored(Saved::isFirstLaunch)) << flag;
+    }
+}
+
 TEST_F(Launch, AGameThatCannotBeSavedSaysSoOnceInThePlayersLanguageAndPlaysOn) {
     player.expectError("cannot save the game");
     player.device().locale = Locale::SimplifiedChinese;

@@ -139,6 +139,16 @@ TEST_F(SettingsFile, KeepsWhatItCanReadOfAFileWithForeignValuesAndSetsTheFileAsi
     EXPECT_EQ(player.saved().getInteger("chapter", 1), 5);
 }
 
+TEST_F(SettingsFile, IsSetAsideBeforeTextThatXmlCannotCarryIsWrittenOtherwise) {
+    player.expectError("cannot read all of the saved game");
+    const std::string odd = plist("<key>path</key><string>/tables/&#0;\xff.plist</string>");
+    storage.files = {{path, odd}};
+    startWithEmptyScene();
+    EXPECT_EQ(settings().getString("path", ""), std::string("/tables/\0\xff.plist", 16));
+    settings().flush();
+    EXPECT_EQ(storage.files.at(path + ".unreadable"), odd);
+}
+
 TEST_F(SettingsFile, ReadsAValueOfAnotherTypeOnlyWhenItsMeaningIsPlainAndElseKeepsTheFileAside) {
     player.expectError("of the saved game");
     player.expectError("cannot read all of the saved game");
@@ -228,6 +238,32 @@ TEST(Plist, WritesOnlyWhatXmlCanCarryAndReplacesTheRest) {
         const auto* value = lookUp<std::string>(*read, "key" + expected);
         ASSERT_TRUE(value) << written;
         EXPECT_EQ(*value, expected);
+    }
+}
+
+TEST(Plist, ReadsTextWholeAndTellsWhatXmlCannotCarry) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string source;
+        std::string text;
+        bool isCarried;
+    };
+    const Case cases[] = {
+        {"x&#0;y", "x\0y"s, false},
+        {"&#xD800;z", "\xed\xa0\x80z", false},
+        {"\xff q", "\xff q", false},
+        {"a\x01", "a\x01", false},
+        {"&lt;&#x41;&#65;&amp;amp;&quot;&apos;&gt; &unknown; &#;", "<AA&amp;\"'> &unknown; &#;", true},
+        {"a<![CDATA[&lt;b]]>c", "a&lt;bc", true},
+        {"\u6811\u6839 \U0001F331", "\u6811\u6839 \U0001F331", true},
+    };
+    for (const auto& [source, text, isCarried] : cases) {
+        const auto read = salvagePlist(plist("<key>k" + source + "</key><string>" + source + "</string>"));
+        ASSERT_TRUE(read) << source;
+        const auto* value = lookUp<std::string>(read->dictionary, "k" + text);
+        ASSERT_TRUE(value) << source;
+        EXPECT_EQ(*value, text) << source;
+        EXPECT_EQ(read->isWhole, isCarried) << source;
     }
 }
 

@@ -28,6 +28,12 @@ std::set<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+/// Read by its path, whatever the game holds.
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 mode_t modeOf(const std::string& path) {
     return static_cast<mode_t>(fs::status(path).permissions() & fs::perms::all);
 }
@@ -69,9 +75,11 @@ protected:
 
     /// Plays as the game does after a start with the save as it is now: answers how often the player was
     /// told that the game cannot be saved, over a few flushes.
-    int timesToldAfterPlaying() {
+    int timesToldAfterPlaying() { return timesToldAfterPlaying(system); }
+
+    int timesToldAfterPlaying(engine::SystemPort& systemNow) {
         platform::FileStorage storageNow{"", path};
-        Settings settings(storageNow, system);
+        Settings settings(storageNow, systemNow);
         int told = 0;
         settings.onFirstFailedFlush = [&told] { ++told; };
         for (int coins = 1; coins <= 3; ++coins) {
@@ -143,8 +151,9 @@ TEST_F(SettingsOnDisk, TheSaveAndItsCopyKeepItsPermissions) {
         fs::remove(path + ".unreadable");
         folder.write("settings.plist", "old");
         chmod(path.c_str(), mode);
-        EXPECT_TRUE(storage.keepAside(path, "old"));
-        EXPECT_TRUE(storage.writeAtomically(path, "new"));
+        platform::FileStorage storageNow{"", path};
+        EXPECT_TRUE(storageNow.keepAside(path, "old"));
+        EXPECT_TRUE(storageNow.writeAtomically(path, "new"));
         EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
         EXPECT_EQ(modeOf(path + ".unreadable"), mode) << std::oct << mode;
     }
@@ -184,18 +193,22 @@ TEST_F(SettingsOnDisk, WhatIsNoRegularFileIsLeftAloneAndTheGamePlaysUnsaved) {
 TEST_F(SettingsOnDisk, ASaveThatCannotBeOpenedIsLeftUntouchedAndTheGamePlaysUnsaved) {
     const std::string stored = "<plist><dict><key>1R8IwaDk</key><integer>7</integer></dict></plist>";
     folder.write("settings.plist", stored);
-    support::giveToOrdinaryUser(folder.pathOf(""));
-    support::giveToOrdinaryUser(path);
+    if (!support::giveToOrdinaryUser(folder.pathOf("")) || !support::giveToOrdinaryUser(path)) {
+        GTEST_SKIP() << "The save cannot be given to an ordinary user, who may not read it.";
+    }
     chmod(path.c_str(), 0);
     const auto told = support::runAsOrdinaryUser([this] {
-        system.expectError("cannot open the saved game");
-        system.expectError("cannot save the game");
-        return timesToldAfterPlaying();
+        // Its own, so that what it expects is judged before the process ends.
+        support::RecordingSystem systemApart{device};
+        systemApart.expectError("cannot open the saved game");
+        systemApart.expectError("cannot save the game");
+        return timesToldAfterPlaying(systemApart);
     });
     if (!told) {
         GTEST_SKIP() << "This process cannot become an ordinary user, who may not read the save.";
     }
     EXPECT_EQ(told, 1);
+    chmod(path.c_str(), 0600);
     EXPECT_EQ(storage.read(path), stored);
     EXPECT_EQ(namesIn(folder.pathOf("")), std::set<std::string>{"settings.plist"});
 }
@@ -209,19 +222,12 @@ TEST_F(SettingsOnDisk, TwoFoldersWhoseSavesLinkToOneFileShareOneLock) {
     platform::FileStorage second{"", folder.pathOf("second/settings.plist")};
     EXPECT_TRUE(first.claimSave());
     EXPECT_FALSE(second.claimSave());
-    EXPECT_TRUE(fs::exists(folder.pathOf("synced.plist.lock")));
-}
-
-TEST_F(SettingsOnDisk, ALockPlantedAsALinkIsNotFollowed) {
-    fs::create_directories(folder.pathOf("elsewhere"));
-    fs::create_symlink(folder.pathOf("elsewhere/made"), path + ".lock");
-    EXPECT_TRUE(storage.claimSave());
-    EXPECT_FALSE(fs::exists(folder.pathOf("elsewhere/made")));
 }
 
 TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
-    // The folder is not the player's, so no lock file can be made in it.
-    chmod(folder.pathOf("").c_str(), 0755);
+    // The folder may be written but not read, so it cannot be opened to be locked; root is held back by
+    // becoming nobody.
+    chmod(folder.pathOf("").c_str(), 0333);
     std::array<int, 2> errors{};
     ASSERT_EQ(pipe(errors.data()), 0);
     const auto claimed = support::runAsOrdinaryUser([this, &errors] {
@@ -232,14 +238,13 @@ TEST_F(SettingsOnDisk, ALockThatCannotBeMadeIsSaidInOneLineAndTheGamePlaysOn) {
     std::string said(1000, '\0');
     said.resize(std::max<ssize_t>(0, read(errors[0], said.data(), said.size())));
     close(errors[0]);
+    chmod(folder.pathOf("").c_str(), 0755);
     if (!claimed) {
-        GTEST_SKIP() << "This process cannot become an ordinary user, who may not write the folder.";
+        GTEST_SKIP() << "This process cannot become an ordinary user, who may not read the folder.";
     }
     EXPECT_EQ(claimed, 0);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_TRUE(said.starts_with("tumbleroot: cannot lock the saved game in " +
-                                 fs::path(path).parent_path().string()))
-        << said;
+    EXPECT_EQ(said, "tumbleroot: cannot lock the saved game in " + fs::path(path).parent_path().string() +
+                        " (Permission denied), so nothing keeps another game off it\n");
 }
 
 TEST_F(SettingsOnDisk, ALinkedSaveIsWrittenAndKeptAsideWhereTheLinksLead) {
@@ -275,6 +280,105 @@ TEST_F(SettingsOnDisk, ALoopOfLinksIsNeitherWrittenNorKeptAside) {
     EXPECT_FALSE(storageNow.writeAtomically(path, "new"));
     EXPECT_FALSE(storageNow.keepAside(path, "old"));
     EXPECT_TRUE(fs::is_symlink(path));
+}
+
+/// A save in a folder of its own, which can be moved while a game plays on it.
+class SaveInAFolderOfItsOwn : public SettingsOnDisk {
+protected:
+    /// Returns the save's path.
+    std::string madeIn(const std::string& name) const {
+        fs::create_directories(folder.pathOf(name));
+        return folder.write(name + "/settings.plist", "found");
+    }
+
+    std::string saveFolder = folder.pathOf("data");
+    std::string save = madeIn("data");
+    platform::FileStorage playing{"", save};
+};
+
+TEST_F(SaveInAFolderOfItsOwn, IsWrittenAndKeptAsideInTheFolderItWasFoundIn) {
+    const std::string what[] = {"a folder restored in its name", "a link to another folder in its name"};
+    for (const std::string& put : what) {
+        fs::remove_all(folder.pathOf("moved"));
+        fs::rename(saveFolder, folder.pathOf("moved"));
+        const std::string newFolder = put == what[0] ? saveFolder : folder.pathOf("other");
+        fs::create_directories(newFolder);
+        folder.write(fs::relative(newFolder, folder.pathOf("")).string() + "/settings.plist", "restored");
+        if (newFolder != saveFolder) {
+            fs::create_directory_symlink("other", saveFolder);
+        }
+        EXPECT_TRUE(playing.writeAtomically(save, "won")) << put;
+        EXPECT_TRUE(playing.keepAside(save, "kept")) << put;
+        EXPECT_EQ(namesIn(newFolder), std::set<std::string>{"settings.plist"}) << put;
+        EXPECT_EQ(contentOf(newFolder + "/settings.plist"), "restored") << put;
+        EXPECT_EQ(contentOf(folder.pathOf("moved/settings.plist")), "won") << put;
+        fs::remove_all(saveFolder);
+        fs::remove_all(newFolder);
+        fs::rename(folder.pathOf("moved"), saveFolder);
+    }
+}
+
+TEST_F(SaveInAFolderOfItsOwn, StaysOneGamesWhateverIsRemovedOrMovedBesideIt) {
+    ASSERT_TRUE(playing.claimSave());
+    for (const auto& entry : fs::directory_iterator(saveFolder)) {
+        if (entry.path() != save) {
+            fs::remove(entry.path());
+        }
+    }
+    EXPECT_FALSE(platform::FileStorage("", save).claimSave()) << "after what was beside it was removed";
+    fs::rename(saveFolder, folder.pathOf("moved"));
+    EXPECT_FALSE(platform::FileStorage("", folder.pathOf("moved/settings.plist")).claimSave())
+        << "after its folder was moved";
+}
+
+TEST_F(SaveInAFolderOfItsOwn, WhatIsPutInItsPlaceIsNeitherReadNorLendsItsPermissions) {
+    chmod(save.c_str(), 0600);
+    platform::FileStorage privately{"", save};
+    const std::string other = folder.write("other.plist", "<plist><dict/></plist>");
+    chmod(other.c_str(), 0666);
+    const std::string puts[] = {"a link to a file", "a pipe"};
+    for (const std::string& put : puts) {
+        fs::remove(save);
+        if (put == puts[0]) {
+            fs::create_symlink(other, save);
+        } else {
+            mkfifo(save.c_str(), 0622);
+            chmod(save.c_str(), 0622);
+        }
+        const int read = support::runApart([this, &privately] {
+            // A read that waits on the pipe ends here.
+            alarm(5);
+            return privately.read(save) ? 1 : 0;
+        });
+        EXPECT_EQ(read, 0) << put;
+        EXPECT_TRUE(privately.exists(save)) << put;
+        EXPECT_TRUE(privately.writeAtomically(save, "won")) << put;
+        EXPECT_EQ(modeOf(save), 0600) << put;
+        EXPECT_EQ(privately.read(save), "won") << put;
+        EXPECT_EQ(contentOf(other), "<plist><dict/></plist>") << put;
+        EXPECT_EQ(modeOf(other), 0666) << put;
+    }
+}
+
+TEST_F(SaveInAFolderOfItsOwn, WhatIsAlreadyKeptAsideIsNotKeptAgain) {
+    const auto first = playing.keepAside(save, "damaged");
+    EXPECT_EQ(playing.keepAside(save, "damaged"), first);
+    const auto other = playing.keepAside(save, "damaged otherwise");
+    EXPECT_NE(other, first);
+    EXPECT_EQ(playing.keepAside(save, "damaged otherwise"), other);
+    EXPECT_EQ(namesIn(saveFolder).size(), 3);
+}
+
+TEST_F(SaveInAFolderOfItsOwn, ThatIsHugeIsLeftUntouchedAndTheGamePlaysUnsaved) {
+    system.expectError("cannot open the saved game");
+    system.expectError("cannot save the game");
+    constexpr off_t FOUR_GIGABYTES = off_t{1} << 32;
+    ASSERT_EQ(truncate(save.c_str(), FOUR_GIGABYTES), 0);
+    Settings settings(playing, system);
+    settings.setInteger("coins", 1);
+    settings.flush();
+    EXPECT_EQ(fs::file_size(save), FOUR_GIGABYTES);
+    EXPECT_EQ(namesIn(saveFolder), std::set<std::string>{"settings.plist"});
 }
 
 TEST_F(SettingsOnDisk, OnlyRegularFilesAreRead) {
