@@ -74,7 +74,37 @@ std::optional<std::string> faultOf(const Label& label) {
     return std::nullopt;
 }
 
+bool overlaps(const Rect& first, const Rect& second) {
+    return first.x < second.maxX() && second.x < first.maxX() && first.y < second.maxY() &&
+           second.y < first.maxY();
+}
+
+/// The first seen button drawn over the ink.
+const Button* buttonOver(const Label& label, const Rect& ink) {
+    bool behind = true;
+    const Button* over = nullptr;
+    for (Node* node : nodesWhere([](Node&) { return true; })) {
+        behind = behind && node != &label;
+        const auto* button = dynamic_cast<const Button*>(node);
+        if (!behind && !over && button && isSeen(*button) && overlaps(*seenArea(*button), ink)) {
+            over = button;
+        }
+    }
+    return over;
+}
+
 }  // namespace
+
+std::optional<std::string> readingFault(const Label& label) {
+    const Rect ink = label.getTransformToWorld().apply(inkOf(label));
+    if (!encloses(Rect::of({}, visibleSize()), ink)) {
+        return '"' + label.getString() + "\" runs off the screen";
+    }
+    if (buttonOver(label, ink)) {
+        return '"' + label.getString() + "\" lies under a button";
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> textFaults() {
     std::vector<std::string> faults;

@@ -248,7 +248,8 @@ void Stage7_3Layer::makeBaseCuteDialog() {
 
 void Stage7_3Layer::updateTalkBoxPosition() {
     if (talkBox_) {
-        talkBox_->setPosition({shrine_.getBase()->getMaxX() - 10, shrine_.getBase()->getMaxY() - 8});
+        // Turned to the base's other side where its own would run off the screen.
+        hangBy(*talkBox_, *shrine_.getBase(), {Corner::TopRight, {-10, -8}}, Side::Left);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "stages/chapter9/CopycatSlime.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/Stage9_3.h"
 
@@ -115,6 +116,22 @@ TEST_F(Stage9_3, SlimeThatJumpsTheWrongWayGuardsTheShrine) {
     player.hold(Pad::Right);
     player.waitForFail();
     EXPECT_TRUE(player.seesPicture("Slime_1.png"));
+}
+
+TEST(Stage9_3Slime, CanBeReadWholeWhileTheSlimeIsOnTheScreen) {
+    inEveryLanguageAndWidth([](Driver& player) {
+        player.openStage(9, 3);
+        const auto framesRead = keepReadable(player, "STAGE9_3_SLIME_1", [&] {
+            return isWhollyOnTheScreen(player.find<game::CopycatSlime>());
+        });
+        reachSpring(player);
+        reachWallTop(player);
+        makeSlimeJump(player, Pad::Right);
+        walkToShrine(player);
+        player.waitForTextOf("STAGE9_3_SLIME_1");
+        player.stopAt(1700);
+        EXPECT_GT(framesRead(), 0);
+    });
 }
 
 TEST_F(Stage9_3, CheckpointsOnlyMoveForwardAndTheSecondRetiresTheMissile) {
