@@ -79,18 +79,17 @@ bool overlaps(const Rect& first, const Rect& second) {
            second.y < first.maxY();
 }
 
-/// The first seen button drawn over the ink.
+/// The first seen button drawn over the ink. Figures may pass over a text for a moment; a button stays.
 const Button* buttonOver(const Label& label, const Rect& ink) {
     bool behind = true;
-    const Button* over = nullptr;
     for (Node* node : nodesWhere([](Node&) { return true; })) {
         behind = behind && node != &label;
         const auto* button = dynamic_cast<const Button*>(node);
-        if (!behind && !over && button && isSeen(*button) && overlaps(*seenArea(*button), ink)) {
-            over = button;
+        if (!behind && button && isSeen(*button) && overlaps(*seenArea(*button), ink)) {
+            return button;
         }
     }
-    return over;
+    return nullptr;
 }
 
 }  // namespace

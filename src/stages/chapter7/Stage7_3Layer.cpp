@@ -242,6 +242,8 @@ void Stage7_3Layer::makeBaseCuteDialog() {
     talkBox_ = addCuteRemark(
         *this,
         {.textKey = "STAGE7_3_BASE_1", .side = Side::Left, .keptOnScreen = false, .step = BASE_SPEAKS});
+    // Over the slime, which stands on the step that the bubble may be turned to.
+    talkBox_->setLocalZOrder(12);
     updateTalkBoxPosition();
     talkBox_->show(0.4f);
 }
