@@ -94,8 +94,12 @@ const Button* buttonOver(const Label& label, const Rect& ink) {
 
 }  // namespace
 
+Rect inkOnScreen(const Label& label) {
+    return label.getTransformToWorld().apply(inkOf(label));
+}
+
 std::optional<std::string> readingFault(const Label& label) {
-    const Rect ink = label.getTransformToWorld().apply(inkOf(label));
+    const Rect ink = inkOnScreen(label);
     if (!encloses(Rect::of({}, visibleSize()), ink)) {
         return '"' + label.getString() + "\" runs off the screen";
     }
