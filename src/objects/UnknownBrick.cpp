@@ -4,8 +4,10 @@
 
 namespace game {
 
+// Its frame and its used look are drawn pixel-sharp; the question mark inside stays smooth.
 UnknownBrick::UnknownBrick() : GameObject("BrickUnknown_frame.png") {
     setType(TYPE_QUESTION_BRICK);
+    setFilter(Filter::Sharp);
 }
 
 bool UnknownBrick::init() {

@@ -85,6 +85,7 @@ std::vector<b2Body*> PlatformStageLayer::applyPhisicsToMap(TileMap* map) {
 void PlatformStageLayer::addMapBrick(TileMap* map, Vec2 cornerInMap) {
     auto* brick = addTo(map, GameObject::create("Brick.png"),
                         leftBottom(cornerInMap + Vec2{map->getPositionX(), 0}), 1);
+    brick->setFilter(Filter::Sharp);
     brick->createBox2dObjectWithEdgeShape(getWorld());
     brick->setType(TYPE_MAP_BRICK);
     // The body needed the place in the layer; the picture needs the one in the map.

@@ -14,6 +14,10 @@ constexpr float SLIDE_DISTANCE = 15;
 /// the edge instead.
 constexpr float NARROWEST = 120;
 
+std::string sidePicture(Side side, bool altStyle) {
+    return formatText("TalkBox_%s_%d.png", side == Side::Left ? "left" : "right", altStyle ? 2 : 1);
+}
+
 }  // namespace
 
 TalkBox::TalkBox(float width, const std::string& picture, Rect capInsets)
@@ -47,17 +51,31 @@ bool TalkBox::init() {
 }
 
 TalkBox* TalkBox::create(float width, Side side, bool altStyle) {
-    TalkBox* box = create(
-        width, formatText("TalkBox_%s_%d.png", side == Side::Left ? "left" : "right", altStyle ? 2 : 1), {});
+    TalkBox* box = create(width, sidePicture(side, altStyle), {});
     if (box) {
         box->direction_ = side;
         box->altStyle = altStyle;
+        box->hasSidePictures_ = true;
     }
     return box;
 }
 
 TalkBox* TalkBox::create(float width, const std::string& picture, Rect capInsets) {
     return engine::create<TalkBox>(width, picture, capInsets);
+}
+
+void TalkBox::turnTo(Side side) {
+    if (side == direction_ || !hasSidePictures_) {
+        return;
+    }
+    direction_ = side;
+    setPicture(sidePicture(side, altStyle));
+    setAnchorType(side == Side::Left ? AnchorType::LeftBottom : AnchorType::RightBottom);
+    if (contentLabel_) {
+        layOut();
+    } else {
+        setContentSize({boxWidth_, 0});
+    }
 }
 
 void TalkBox::setAnchorType(AnchorType type) {
@@ -134,6 +152,10 @@ void TalkBox::balance() {
     if (narrowToScreen()) {
         layOut();
     }
+    keepBelowTop();
+}
+
+void TalkBox::keepBelowTop() {
     const float excess = getWorldBoundingBox().maxY() - (visibleSize().height - 35);
     setPositionY(getPositionY() - std::max(excess, 0.0f));
 }

@@ -32,9 +32,15 @@ public:
 
     void setStageLayer(TalkBoxListener* listener) { stageLayer_ = listener; }
     void setDirection(Side side) { direction_ = side; }
+    /// Turns a bubble made for a side to a speaker on that side, with that side's picture, and hangs it by
+    /// its lower corner on that side: for a speaker who has come too near the screen's edge.
+    void turnTo(Side side);
     void setAnchorType(AnchorType type);
     /// Also where every show() puts the bubble back to.
     void setPosition(Vec2 position);
+    /// Moves the bubble down, if need be, so that its top stays 35 points under the screen's. show() does
+    /// this unless `autoBalance` is off.
+    void keepBelowTop();
     /// Lays the bubble out for the text, which stays unseen until show(). A width above 0 replaces the
     /// bubble's.
     void setContent(const std::string& text, float width = -1, HAlign hAlign = HAlign::Left,
@@ -90,6 +96,7 @@ private:
     Side direction_ = Side::Left;
     float boxWidth_;
     bool isShowing_ = false;
+    bool hasSidePictures_ = false;
     Vec2 anchorPosition_;
 };
 

@@ -5,6 +5,32 @@
 
 namespace game {
 
+namespace {
+
+/// A bubble beside its speaker, whose tail points at the speaker on the given side.
+struct BesideLook {
+    const char* picture;
+    Rect capInsets;
+    PaddingInfo padding;
+    HAlign align;
+};
+
+/// The text keeps to the tail, on either side.
+constexpr BesideLook BESIDE_LEFT{"TalkBox_no_emoji_left.png",
+                                 {25, 38, 95, 17},
+                                 {.left = 25, .right = 16, .top = 16, .bottom = 16},
+                                 HAlign::Left};
+constexpr BesideLook BESIDE_RIGHT{"TalkBox_no_emoji_right.png",
+                                  {13, 38, 95, 17},
+                                  {.left = 16, .right = 25, .top = 16, .bottom = 16},
+                                  HAlign::Right};
+
+const BesideLook& besideLookFor(Side speaker) {
+    return speaker == Side::Left ? BESIDE_LEFT : BESIDE_RIGHT;
+}
+
+}  // namespace
+
 TalkBox2* TalkBox2::create(const std::string& picture, Rect capInsets, PaddingInfo padding,
                            const std::string& text, float width, float fontSize) {
     auto* box = engine::create<TalkBox2>(picture, capInsets);
@@ -23,8 +49,25 @@ TalkBox2* TalkBox2::create(const std::string& picture, Rect capInsets, PaddingIn
 }
 
 TalkBox2* TalkBox2::createBeside(const std::string& text, float width, float fontSize) {
-    return create("TalkBox_no_emoji_left.png", {25, 38, 95, 17},
-                  {.left = 25, .right = 16, .top = 16, .bottom = 16}, text, width, fontSize);
+    TalkBox2* box =
+        create(BESIDE_LEFT.picture, BESIDE_LEFT.capInsets, BESIDE_LEFT.padding, text, width, fontSize);
+    if (box) {
+        box->speakerSide_ = Side::Left;
+    }
+    return box;
+}
+
+void TalkBox2::turnTo(Side speaker) {
+    if (!speakerSide_ || *speakerSide_ == speaker) {
+        return;
+    }
+    const BesideLook& look = besideLookFor(speaker);
+    speakerSide_ = speaker;
+    setPicture(look.picture);
+    setCapInsets(look.capInsets);
+    padding_ = look.padding;
+    contentLabel_->setAlignment(look.align, VAlign::Top);
+    fitAroundLabel();
 }
 
 TalkBox2* TalkBox2::createBelow(const std::string& text, float width) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/Panel.h"
+#include "widgets/TalkBox.h"
 #include "widgets/TypeWriterTTF.h"
 
 namespace game {
@@ -25,6 +28,9 @@ public:
     /// In small print, for a speaker above it.
     static TalkBox2* createBelow(const std::string& text, float width);
 
+    /// Turns a bubble made by createBeside towards a speaker on that side, its tail and text with it.
+    void turnTo(Side speaker);
+
     void setContent(const std::string& text);
     TypeWriterTTF* getContentLabel() const { return contentLabel_; }
     void show(float interval);
@@ -35,6 +41,8 @@ private:
     TypeWriterTTF* contentLabel_ = nullptr;
     PaddingInfo padding_;
     float fontSize_ = 18;
+    /// Only for a bubble beside its speaker.
+    std::optional<Side> speakerSide_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "stage/PracticeStage.h"
 #include "stage/PromptLayer.h"
+#include "support/TextFaults.h"
 
 namespace support {
 namespace {
@@ -58,6 +59,34 @@ TEST_F(Hints, TheSlapIsDemonstratedOnlyTheFirstFewTimes) {
         open();
         player.openHints();
         EXPECT_EQ(player.happensWithin(2, [this] { return player.seesPicture("Finger.png"); }), demonstrated);
+    }
+}
+
+TEST_F(Hints, TheDemonstratingFingerSetsOffClearOfTheHeadingAndTheCount) {
+    for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
+        player.device().locale = locale;
+        player.store(Saved::slapDemosLeft, 1);
+        player.launch();
+        open({}, {});
+        player.openHints();
+        const std::vector<std::string> texts{player.textOf("PROMPT_WAY_1"),
+                                             player.textOf("PROMPT_COUNT_LEFT", 255)};
+        std::vector<Rect> starts;
+        for (float lastTop = 0; player.happensWithin(2, [this] { return player.seesPicture("Finger.png"); });
+             player.waitFrames(1)) {
+            const Rect finger = *seenArea(player.findPicture("Finger.png"));
+            if (finger.maxY() > lastTop) {
+                starts.push_back(finger);
+            }
+            lastTop = finger.maxY();
+        }
+        ASSERT_EQ(starts.size(), 2U);
+        for (const Rect& finger : starts) {
+            for (const std::string& text : texts) {
+                const Rect ink = inkOnScreen(dynamic_cast<const engine::Label&>(player.waitForText(text)));
+                EXPECT_FALSE(finger.intersects(ink)) << text;
+            }
+        }
     }
 }
 

@@ -208,6 +208,17 @@ void ScreenDriver::keepCheckingTexts() {
     });
 }
 
+void ScreenDriver::keepReadable(std::function<const engine::Label*()> meantToBeRead) {
+    // Once: the step that fails may be followed by frames of the test's own.
+    afterEachFrame([this, meantToBeRead = std::move(meantToBeRead), failed = false]() mutable {
+        const Label* text = failed ? nullptr : meantToBeRead();
+        if (const auto fault = text ? readingFault(*text) : std::nullopt) {
+            failed = true;
+            fail(*fault);
+        }
+    });
+}
+
 std::string ScreenDriver::screenshot(const std::string& name) {
     std::string path = std::string(SHOTS_FOLDER) + "/" + name + ".png";
     director().draw();

@@ -124,6 +124,9 @@ public:
     void checkTexts();
     /// The same from now on, three times a second.
     void keepCheckingTexts();
+    /// From now on, after every frame in which `meantToBeRead` gives a text, fails the step unless the whole
+    /// of that text can be read (readingFault).
+    void keepReadable(std::function<const engine::Label*()> meantToBeRead);
     /// Saves shots/NAME.png in the build folder and returns its path.
     std::string screenshot(const std::string& name);
     /// Throws StepFailed, with what there is to see and a screenshot.

@@ -13,6 +13,49 @@ void onEveryDevice(const Walkthrough& play) {
     }
 }
 
+void inEveryLanguageAndWidth(const Walkthrough& play) {
+    for (const Device& device : EVERY_LANGUAGE_AND_WIDTH) {
+        SCOPED_TRACE(device);
+        Driver player(device);
+        play(player);
+    }
+}
+
+namespace {
+
+/// Drawn, if perhaps off the screen.
+bool isShown(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible()) {
+            return false;
+        }
+    }
+    return node.isRunning() && node.getOpacity() > 0;
+}
+
+}  // namespace
+
+std::function<int()> keepReadable(Driver& player, const std::string& key,
+                                  std::function<bool()> meantToBeRead) {
+    auto framesRead = std::make_shared<int>(0);
+    player.keepReadable([text = player.textOf(key), meantToBeRead = std::move(meantToBeRead),
+                         framesRead]() -> const engine::Label* {
+        const std::vector<engine::Node*> found = nodesWhere(withText(text));
+        if (found.empty() || !isShown(*found.back()) || !meantToBeRead()) {
+            return nullptr;
+        }
+        ++*framesRead;
+        return dynamic_cast<const engine::Label*>(found.back());
+    });
+    return [framesRead] { return *framesRead; };
+}
+
+bool isWhollyOnTheScreen(const engine::Node& node) {
+    const engine::Rect box = node.getWorldBoundingBox();
+    return box.x >= 0 && box.y >= 0 && box.maxX() <= engine::visibleSize().width &&
+           box.maxY() <= engine::visibleSize().height;
+}
+
 void withSlowHands(const Walkthrough& play) {
     constexpr unsigned SEEDS = 6;
     for (unsigned seed = 1; seed <= SEEDS; ++seed) {

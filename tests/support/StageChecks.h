@@ -12,8 +12,16 @@ using Walkthrough = std::function<void(Driver&)>;
 
 /// Gives `play` a new player on each of EVERY_DEVICE, who checks the texts all the way.
 void onEveryDevice(const Walkthrough& play);
+/// Gives `play` a new player on each of EVERY_LANGUAGE_AND_WIDTH.
+void inEveryLanguageAndWidth(const Walkthrough& play);
 /// Gives `play` several new players who react with a lag, each with another seed, by keys and by fingers.
 void withSlowHands(const Walkthrough& play);
+
+/// Has the player keep the text of `key` readable (ScreenDriver::keepReadable) in every frame in which it is
+/// there in full and `meantToBeRead` holds. The counter gives the frames in which it was so far.
+std::function<int()> keepReadable(Driver& player, const std::string& key,
+                                  std::function<bool()> meantToBeRead);
+bool isWhollyOnTheScreen(const engine::Node& node);
 
 /// For a Trap whose victim leaves the map at the bottom.
 inline constexpr const char* A_FALL = "";

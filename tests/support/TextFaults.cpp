@@ -74,7 +74,40 @@ std::optional<std::string> faultOf(const Label& label) {
     return std::nullopt;
 }
 
+bool overlaps(const Rect& first, const Rect& second) {
+    return first.x < second.maxX() && second.x < first.maxX() && first.y < second.maxY() &&
+           second.y < first.maxY();
+}
+
+/// The first seen button drawn over the ink. Figures may pass over a text for a moment; a button stays.
+const Button* buttonOver(const Label& label, const Rect& ink) {
+    bool behind = true;
+    for (Node* node : nodesWhere([](Node&) { return true; })) {
+        behind = behind && node != &label;
+        const auto* button = dynamic_cast<const Button*>(node);
+        if (!behind && button && isSeen(*button) && overlaps(*seenArea(*button), ink)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+Rect inkOnScreen(const Label& label) {
+    return label.getTransformToWorld().apply(inkOf(label));
+}
+
+std::optional<std::string> readingFault(const Label& label) {
+    const Rect ink = inkOnScreen(label);
+    if (!encloses(Rect::of({}, visibleSize()), ink)) {
+        return '"' + label.getString() + "\" runs off the screen";
+    }
+    if (buttonOver(label, ink)) {
+        return '"' + label.getString() + "\" lies under a button";
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> textFaults() {
     std::vector<std::string> faults;

@@ -260,7 +260,8 @@ void Stage6_2Layer::makeHillDialog() {
 }
 
 void Stage6_2Layer::updateTalkBoxPosition() {
-    talkBox_->setPosition({hill_->getMaxX() - 54, hill_->getMaxY() - 33});
+    // Turned to the hill's other shoulder where its own side would run off the screen.
+    hangBy(*talkBox_, *hill_, {Corner::TopRight, {-54, -33}}, Side::Left);
 }
 
 // The hill leaps when the hero does, to meet him in the air.

@@ -121,12 +121,18 @@ void Stage7_1Layer::makeSlimeDialog() {
     slimeTalkBox_->show(0.1f);
 }
 
-// As the slime's child, the bubble would spin with it.
+// As the slime's child, the bubble would spin with it. Behind the slime it would run off the screen until the
+// slime is well in, so until then it goes in front of the slime, turned.
 void Stage7_1Layer::updateSlimeDialogPosition() {
-    if (slimeTalkBox_) {
-        const Vec2 slime = reflectSlimeInMiddle_->getPosition();
-        place(slimeTalkBox_, leftTop(slime.x + 43, slime.y + 39));
+    if (!slimeTalkBox_) {
+        return;
     }
+    const Vec2 slime = reflectSlimeInMiddle_->getPosition();
+    const float behindRight = convertToWorldSpace({slime.x + 43, 0}).x + slimeTalkBox_->myGetWidth();
+    const bool fitsBehind = behindRight <= visibleSize().width;
+    slimeTalkBox_->turnTo(fitsBehind ? Side::Left : Side::Right);
+    place(slimeTalkBox_,
+          fitsBehind ? leftTop(slime.x + 43, slime.y + 39) : rightTop(slime.x - 43, slime.y + 39));
 }
 
 // The middle slime's bubble would be hidden here too, but it has gone with its slime already.

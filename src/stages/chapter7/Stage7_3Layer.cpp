@@ -242,13 +242,16 @@ void Stage7_3Layer::makeBaseCuteDialog() {
     talkBox_ = addCuteRemark(
         *this,
         {.textKey = "STAGE7_3_BASE_1", .side = Side::Left, .keptOnScreen = false, .step = BASE_SPEAKS});
+    // Over the slime, which stands on the step that the bubble may be turned to.
+    talkBox_->setLocalZOrder(12);
     updateTalkBoxPosition();
     talkBox_->show(0.4f);
 }
 
 void Stage7_3Layer::updateTalkBoxPosition() {
     if (talkBox_) {
-        talkBox_->setPosition({shrine_.getBase()->getMaxX() - 10, shrine_.getBase()->getMaxY() - 8});
+        // Turned to the base's other side where its own would run off the screen.
+        hangBy(*talkBox_, *shrine_.getBase(), {Corner::TopRight, {-10, -8}}, Side::Left);
     }
 }
 

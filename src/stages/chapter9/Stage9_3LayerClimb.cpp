@@ -154,7 +154,8 @@ void Stage9_3Layer::showSlimeDialog() {
 }
 
 void Stage9_3Layer::placeSlimeDialog() {
-    slimeBox_->setPosition(CooUtil::getPointInCorner(slime_, Corner::TopLeft) + Vec2{-5, 5});
+    // Turned to the slime's other side where its own would run off the screen.
+    hangBy(*slimeBox_, *slime_, {Corner::TopLeft, {-5, 5}}, Side::Right);
 }
 
 }  // namespace game

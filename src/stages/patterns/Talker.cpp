@@ -7,7 +7,54 @@ TalkBox::AnchorType lowerCornerOn(Side side) {
     return side == Side::Left ? TalkBox::AnchorType::LeftBottom : TalkBox::AnchorType::RightBottom;
 }
 
+Side otherThan(Side side) {
+    return side == Side::Left ? Side::Right : Side::Left;
+}
+
+Corner across(Corner corner) {
+    switch (corner) {
+        case Corner::TopLeft:
+            return Corner::TopRight;
+        case Corner::TopRight:
+            return Corner::TopLeft;
+        case Corner::BottomLeft:
+            return Corner::BottomRight;
+        case Corner::BottomRight:
+            return Corner::BottomLeft;
+    }
+    return corner;
+}
+
+Hold mirrored(const Hold& hold) {
+    return {across(hold.corner), {-hold.offset.x, hold.offset.y}};
+}
+
+Vec2 placeOf(const Node& figure, const Hold& hold) {
+    return CooUtil::getPointInCorner(&figure, hold.corner) + hold.offset;
+}
+
+/// Whether the bubble, hung at the place by its lower corner on the speaker's side, lies within the screen's
+/// width.
+bool fitsAcross(const TalkBox& box, Vec2 place, Side side) {
+    const float width = box.myGetWidth();
+    const float left = side == Side::Left ? place.x : place.x - width;
+    const Node* parent = box.getParent();
+    return parent->convertToWorldSpace({left, 0}).x >= 0 &&
+           parent->convertToWorldSpace({left + width, 0}).x <= visibleSize().width;
+}
+
 }  // namespace
+
+void hangBy(TalkBox& box, const Node& figure, const Hold& hold, Side side) {
+    const Vec2 place = placeOf(figure, hold);
+    const Vec2 otherPlace = placeOf(figure, mirrored(hold));
+    const bool turned = !fitsAcross(box, place, side) && fitsAcross(box, otherPlace, otherThan(side));
+    box.turnTo(turned ? otherThan(side) : side);
+    box.setPosition(turned ? otherPlace : place);
+    if (box.autoBalance) {
+        box.keepBelowTop();
+    }
+}
 
 TalkBox* Talker::prepare(const Line& line, StageTag step) {
     if (!box_) {

@@ -69,6 +69,18 @@ struct CuteRemark {
     std::optional<StageTag> step;
 };
 
+/// Where a bubble hangs by a figure that it follows: by its lower corner on the speaker's side, from this
+/// corner of the figure and this far off. On the figure's other side it hangs from the mirrored place.
+struct Hold {
+    Corner corner;
+    Vec2 offset;
+};
+
+/// Hangs the bubble, made for a speaker on `side`, at its hold on the figure; but on the figure's other side,
+/// turned, while only there it stays whole on the screen; and, unless its `autoBalance` is off, under the top
+/// of the screen. For bubbles that follow a figure every frame.
+void hangBy(TalkBox& box, const Node& figure, const Hold& hold, Side side);
+
 /// The small bubble of a trap that has something sweet to say and waits for no tap. It is for the caller to
 /// place, by its lower corner on the speaker's `side`, and to show.
 TalkBox* addCuteRemark(BaseStageLayer& layer, const CuteRemark& remark);

@@ -91,6 +91,9 @@ TEST_F(Stage3_2, KnockedBrickBecomesARoofWithASaying) {
     knockBrickAt(360);
     EXPECT_EQ(saying(), "不作死就不会死");
     EXPECT_EQ(player.countPictures("UnknownBrickOver.png"), 11);
+    for (const engine::Node* brick : player.findPictures("UnknownBrickOver.png")) {
+        EXPECT_EQ(dynamic_cast<const engine::Sprite&>(*brick).getFilter(), engine::Filter::Sharp);
+    }
 }
 
 TEST_F(Stage3_2, PipeLeadsBackUnderAHiddenRoof) {

@@ -108,6 +108,19 @@ TEST_F(Stage5_1, FullSizedSlimesLandInTheirLanes) {
     player.screenshot("stage5-1-rain");
 }
 
+TEST_F(Stage5_1, BricksAreDrawnPixelSharpAndTheirQuestionMarksSmooth) {
+    player.beginStage(5, 1);
+    for (const auto& [picture, filter] : {std::pair{"Brick.png", engine::Filter::Sharp},
+                                          std::pair{"BrickUnknown_frame.png", engine::Filter::Sharp},
+                                          std::pair{"BrickUnknown_inner.png", engine::Filter::Smooth}}) {
+        const std::vector<engine::Node*> sprites = player.findPictures(picture);
+        ASSERT_FALSE(sprites.empty()) << picture;
+        for (const engine::Node* sprite : sprites) {
+            EXPECT_EQ(dynamic_cast<const engine::Sprite&>(*sprite).getFilter(), filter) << picture;
+        }
+    }
+}
+
 TEST_F(Stage5_1, AKnockWithNoSlimeOnTheBrickIsWasted) {
     player.beginStage(5, 1);
     runUnderTheBricks(player);

@@ -104,6 +104,17 @@ TEST_F(Stage6_2, TheHillsGreetingIsAStepOfTheScript) {
     player.screenshot("stage6-2-hill");
 }
 
+TEST(Stage6_2Hill, CanBeReadWholeWhileTheHillIsOnTheScreen) {
+    inEveryLanguageAndWidth([](Driver& player) {
+        player.openStage(6, 2);
+        const auto framesRead = keepReadable(player, "STAGE6_2_HILL_1", [&] {
+            return isWhollyOnTheScreen(player.findPicture("HillMonster.png"));
+        });
+        playStage6_2(player);
+        EXPECT_GT(framesRead(), 0);
+    });
+}
+
 TEST_F(Stage6_2, EndlessFishSpareAHeroOnTheGroundAndDoNotPileUp) {
     player.beginStage(6, 2);
     for (const float pipeEdge : {186.0f, 282.0f, 377.0f}) {

@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "support/StageChecks.h"
 #include "walkthroughs/Stage7_1.h"
 
 namespace support {
@@ -78,6 +78,23 @@ TEST_F(Stage7_1, BoastComesOutOfTheThicketBehindIt) {
     EXPECT_EQ(drawn.front(), &boast);
     player.wait(6);
     player.screenshot("stage7-1-boast");
+}
+
+TEST(Stage7_1Boast, CanBeReadWholeFromWhenItsSlimesAreOutOfTheThicket) {
+    inEveryLanguageAndWidth([](Driver& player) {
+        player.openStage(7, 1);
+        hearLaneIntro(player);
+        const auto framesRead = keepReadable(player, "STAGE7_1_SLIME_1", [&] {
+            const engine::Rect thicket = player.findPicture("StagePlant_thicket.png").getWorldBoundingBox();
+            const auto isOut = [&](engine::Node* slime) {
+                return slime->getWorldBoundingBox().maxX() < thicket.x;
+            };
+            return std::ranges::all_of(player.findPictures(SPINNING), isOut);
+        });
+        shootFirstThreeSlimes(player);
+        leaveTheRestToTheFish(player);
+        EXPECT_GT(framesRead(), 0);
+    });
 }
 
 TEST_F(Stage7_1, ShovelCracksTheSlimeBeforeItCries) {

@@ -89,6 +89,18 @@ TEST_F(Stage7_3, TheBaseCannotBeJumpedOverAndProtestsWhenCornered) {
     player.checkTexts();
 }
 
+TEST(Stage7_3Base, CanBeReadWholeWhileItIsOnTheScreen) {
+    inEveryLanguageAndWidth([](Driver& player) {
+        player.openStage(7, 3);
+        const auto baseIsOnTheScreen = [&] { return isWhollyOnTheScreen(player.findPicture("Base.png")); };
+        const auto warningRead = keepReadable(player, "STAGE7_3_BASE_1", baseIsOnTheScreen);
+        const auto protestRead = keepReadable(player, "STAGE7_3_BASE_2", baseIsOnTheScreen);
+        playStage7_3(player);
+        EXPECT_GT(warningRead(), 0);
+        EXPECT_GT(protestRead(), 0);
+    });
+}
+
 TEST_F(Stage7_3, ARestartKeepsTheCheckpointAndHangsTheSawsAgain) {
     player.beginStage(7, 3);
     reachTheBase();

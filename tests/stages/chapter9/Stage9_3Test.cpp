@@ -1,3 +1,5 @@
+#include "stages/chapter9/CopycatSlime.h"
+#include "support/Devices.h"
 #include "support/StageChecks.h"
 #include "walkthroughs/Stage9_3.h"
 
@@ -115,6 +117,44 @@ TEST_F(Stage9_3, SlimeThatJumpsTheWrongWayGuardsTheShrine) {
     player.hold(Pad::Right);
     player.waitForFail();
     EXPECT_TRUE(player.seesPicture("Slime_1.png"));
+}
+
+TEST(Stage9_3Sign, CanBeReadWholeFromTheFirstStepDownTheStairs) {
+    for (const Device& device : EVERY_LANGUAGE_AND_WIDTH) {
+        // A narrower screen shows the sign only when the hero is nearly there.
+        if (device.width < 800) {
+            continue;
+        }
+        SCOPED_TRACE(device);
+        Driver player(device);
+        player.openStage(9, 3);
+        skipSyringe(player);
+        // From the first step down the stairs, where the camera has brought it up clear of the jump button.
+        const auto framesRead =
+            keepReadable(player, "STAGE9_3_HELLO", [&player, isOnTheStairs = false]() mutable {
+                isOnTheStairs = isOnTheStairs || (player.isGrounded() && player.heroFeet() < 380);
+                return isOnTheStairs;
+            });
+        digPastPillar(player);
+        digToCorridor(player);
+        EXPECT_GT(framesRead(), 0);
+    }
+}
+
+TEST(Stage9_3Slime, CanBeReadWholeWhileTheSlimeIsOnTheScreen) {
+    inEveryLanguageAndWidth([](Driver& player) {
+        player.openStage(9, 3);
+        const auto framesRead = keepReadable(player, "STAGE9_3_SLIME_1", [&] {
+            return isWhollyOnTheScreen(player.find<game::CopycatSlime>());
+        });
+        reachSpring(player);
+        reachWallTop(player);
+        makeSlimeJump(player, Pad::Right);
+        walkToShrine(player);
+        player.waitForTextOf("STAGE9_3_SLIME_1");
+        player.stopAt(1700);
+        EXPECT_GT(framesRead(), 0);
+    });
 }
 
 TEST_F(Stage9_3, CheckpointsOnlyMoveForwardAndTheSecondRetiresTheMissile) {
