@@ -62,7 +62,9 @@ TEST_F(Hints, TheSlapIsDemonstratedOnlyTheFirstFewTimes) {
     }
 }
 
-TEST_F(Hints, TheDemonstratingFingerSetsOffClearOfTheHeadingAndTheCount) {
+// The hand sweeps from the developer's top corners down over him: it must leave the heading above him, the
+// count beside him and the caption under him readable where each stroke begins and where it comes to rest.
+TEST_F(Hints, TheDemonstratingHandLeavesTheTextsAroundTheDeveloperClearAtBothEndsOfEachStroke) {
     for (const Locale locale : {Locale::English, Locale::SimplifiedChinese, Locale::TraditionalChinese}) {
         player.device().locale = locale;
         player.store(Saved::slapDemosLeft, 1);
@@ -70,21 +72,26 @@ TEST_F(Hints, TheDemonstratingFingerSetsOffClearOfTheHeadingAndTheCount) {
         open({}, {});
         player.openHints();
         const std::vector<std::string> texts{player.textOf("PROMPT_WAY_1"),
-                                             player.textOf("PROMPT_COUNT_LEFT", 255)};
-        std::vector<Rect> starts;
+                                             player.textOf("PROMPT_COUNT_LEFT", 255),
+                                             player.textOf("PROMPT_DEVELOPER")};
+        std::vector<std::pair<Rect, Rect>> strokes;
         for (float lastTop = 0; player.happensWithin(2, [this] { return player.seesPicture("Finger.png"); });
              player.waitFrames(1)) {
-            const Rect finger = *seenArea(player.findPicture("Finger.png"));
-            if (finger.maxY() > lastTop) {
-                starts.push_back(finger);
+            const Rect hand = *seenArea(player.findPicture("Finger.png"));
+            if (hand.maxY() > lastTop) {
+                strokes.emplace_back(hand, hand);
             }
-            lastTop = finger.maxY();
+            strokes.back().second = hand;
+            lastTop = hand.maxY();
         }
-        ASSERT_EQ(starts.size(), 2U);
-        for (const Rect& finger : starts) {
-            for (const std::string& text : texts) {
-                const Rect ink = inkOnScreen(dynamic_cast<const engine::Label&>(player.waitForText(text)));
-                EXPECT_FALSE(finger.intersects(ink)) << text;
+        ASSERT_EQ(strokes.size(), 2U);
+        for (const auto& [begins, rests] : strokes) {
+            for (const Rect& hand : {begins, rests}) {
+                for (const std::string& text : texts) {
+                    const Rect ink =
+                        inkOnScreen(dynamic_cast<const engine::Label&>(player.waitForText(text)));
+                    EXPECT_FALSE(hand.intersects(ink)) << text;
+                }
             }
         }
     }
