@@ -33,6 +33,16 @@ void reachWallTop(Driver& player) {
     jumpOverMissile(player);
 }
 
+// The slime jumps the wrong way and so is still there when the hero stops short of the shrine.
+void stopBeforeTheSlimeAtTheShrine(Driver& player) {
+    reachSpring(player);
+    reachWallTop(player);
+    makeSlimeJump(player, Pad::Right);
+    walkToShrine(player);
+    player.waitForTextOf("STAGE9_3_SLIME_1");
+    player.stopAt(1700);
+}
+
 TEST_F(Stage9_3, TrapsSpring) {
     const std::vector<Trap> traps{
         {"taking the syringe at once", [this] { player.hold(Pad::Right); }, "Saw2_left.png"},
@@ -106,12 +116,7 @@ TEST_F(Stage9_3, RunHidesTheDirectionButtonsUntilItsEnd) {
 
 TEST_F(Stage9_3, SlimeThatJumpsTheWrongWayGuardsTheShrine) {
     player.openStage(9, 3);
-    reachSpring(player);
-    reachWallTop(player);
-    makeSlimeJump(player, Pad::Right);
-    walkToShrine(player);
-    player.waitForTextOf("STAGE9_3_SLIME_1");
-    player.stopAt(1700);
+    stopBeforeTheSlimeAtTheShrine(player);
     player.checkTexts();
     player.jump();
     player.hold(Pad::Right);
@@ -147,12 +152,7 @@ TEST(Stage9_3Slime, CanBeReadWholeWhileTheSlimeIsOnTheScreen) {
         const auto framesRead = keepReadable(player, "STAGE9_3_SLIME_1", [&] {
             return isWhollyOnTheScreen(player.find<game::CopycatSlime>());
         });
-        reachSpring(player);
-        reachWallTop(player);
-        makeSlimeJump(player, Pad::Right);
-        walkToShrine(player);
-        player.waitForTextOf("STAGE9_3_SLIME_1");
-        player.stopAt(1700);
+        stopBeforeTheSlimeAtTheShrine(player);
         EXPECT_GT(framesRead(), 0);
     });
 }
